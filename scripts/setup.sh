@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-cantarell
     libgtest-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     locales-all

@@ -1,0 +1,123 @@
+#include "application.h"
+
+#include "dispatch.h"
+#include "error_box.h"
+#include "form.h"
+#include "rtl/exceptions.h"
+#include "rtl/regional_settings.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+TApplication::TApplication(const char *programPath) : programPath_(programPath ? programPath : "cashreg") {
+    // One layout pixel is one device pixel: the register scales its own
+    // layout, so Qt's scaling stays off.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    argv_[0] = programPath_.data();
+    qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    rtl::reloadRegionalSettings();
+    title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    Application = this;
+    installTerminationSignals();
+}
+
+TApplication::~TApplication() {
+    // The application owns its forms; they go before Qt does.
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    forms_.clear();
+    mainForm_ = nullptr;
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::adoptForm(TForm *form) {
+    forms_.push_back(form);
+    if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::exit(0); }
+
+// SIGTERM, SIGINT and SIGHUP end the program as closing the window does,
+// with the same clean-up and exit code.
+void TApplication::installTerminationSignals() {
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qapp_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, qapp_.get(), [this] {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
+        Terminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+
+QString TApplication::titleFromProgramPath(const QString &path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) name.truncate(dot);
+    if (name.isEmpty()) return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString TApplication::errorBoxText(const QString &message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::ShowException(std::exception_ptr exception) {
+    QString message;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const rtl::EAbort &) {
+        return;
+    } catch (const rtl::Exception &e) {
+        message = QString::fromStdString(e.Message());
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("An exception of an unknown kind was raised");
+    }
+    showErrorBox(title_, errorBoxText(message));
+}
+
+void dispatchEvent(const std::function<void()> &handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        try {
+            if (Application) Application->ShowException(std::current_exception());
+        } catch (...) {
+            // Nothing more can be reported; the loop goes on.
+        }
+    }
+}

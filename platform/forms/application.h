@@ -1,0 +1,67 @@
+// The application object: title, icon, the main form, the message loop, and
+// the error box for whatever escapes an event handler.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+
+class QApplication;
+class TForm;
+
+class TApplication {
+public:
+    // Only the program's own file name reaches Qt: the register takes no
+    // command line.
+    explicit TApplication(const char *programPath);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    void Initialize();
+
+    // Allocates the form, stores it in the reference before constructing it,
+    // and makes the first form created the main form.
+    template <class Form> void CreateForm(Form *&reference) {
+        void *memory = ::operator new(sizeof(Form));
+        reference = static_cast<Form *>(memory);
+        Form *form = new (memory) Form(this);
+        adoptForm(form);
+    }
+
+    // Shows the main form in the launch show state and runs the message loop
+    // until the main form closes or the process is told to end.
+    void Run();
+    void Terminate();
+
+    TForm *MainForm() const { return mainForm_; }
+    const QString &Title() const { return title_; }
+
+    // Reports an exception in the error box; the silent kind is dropped.
+    void ShowException(std::exception_ptr exception);
+
+    // The title a program file's name gives: without its folder, cut at the
+    // first full stop, every character after the first in lower case.
+    static QString titleFromProgramPath(const QString &path);
+
+    // The text of the error box for an exception's message: a full stop is
+    // appended when the message ends in a character above ".".
+    static QString errorBoxText(const QString &message);
+
+private:
+    void adoptForm(TForm *form);
+    void installTerminationSignals();
+
+    int argc_ = 1;
+    std::string programPath_;
+    char *argv_[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> qapp_;
+    QString title_;
+    TForm *mainForm_ = nullptr;
+    std::vector<TForm *> forms_;
+};
+
+extern TApplication *Application;

@@ -1,0 +1,83 @@
+#include "button.h"
+
+#include "dispatch.h"
+#include "form.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+TButton::TButton(QWidget *parent) : QPushButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::setCaption(const std::string &caption) {
+    setText(QString::fromStdString(caption));
+    // Accelerators are claimed by the form's own character search, which
+    // leaves the focus where it is; Qt's mnemonic shortcut would move it.
+    setShortcut(QKeySequence());
+    setAccessibleName(text().remove(QLatin1Char('&')));
+}
+
+QString TButton::accelerator() const {
+    const QString caption = text();
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= caption.size()) return {};
+    return caption.mid(amp + 1, 1);
+}
+
+void TButton::Click() {
+    dispatchEvent([this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+void TButton::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool alt = mods & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) click();
+        event->accept();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (!alt) focusNextPrevChild(true);
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (!alt) focusNextPrevChild(false);
+        event->accept();
+        return;
+    case Qt::Key_Space:
+        // Pressed on key down, clicked on release, as the base button does;
+        // with Alt it belongs to the window menu.
+        if (!alt) QPushButton::keyPressEvent(event);
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    // A typed character: the button takes none itself, so it is offered to
+    // the form as a dialog character.
+    if (!event->text().isEmpty()) {
+        if (auto *form = TForm::formOf(this)) form->dialogChar(event->text());
+    }
+    event->accept();
+}
+
+void TButton::focusInEvent(QFocusEvent *event) {
+    QPushButton::focusInEvent(event);
+    setDefault(true);
+}
+
+void TButton::focusOutEvent(QFocusEvent *event) {
+    QPushButton::focusOutEvent(event);
+    setDefault(false);
+}

@@ -1,0 +1,34 @@
+// The desktop's standard push button. Its click runs the bound handler
+// through the application, which reports whatever the handler throws.
+#pragma once
+
+#include "object.h"
+
+#include <QPushButton>
+
+#include <string>
+
+class TButton : public QPushButton, public TObject {
+public:
+    explicit TButton(QWidget *parent);
+
+    std::string Name() const { return objectName().toStdString(); }
+    std::string Caption() const { return text().toStdString(); }
+    void setCaption(const std::string &caption);
+
+    // The character after the first "&" of the caption, when there is one
+    // that is not the caption's last character.
+    QString accelerator() const;
+
+    TNotifyEvent OnClick;
+
+    // Runs the bound handler, as a mouse click or a claimed accelerator does.
+    void Click();
+
+    int TabOrder = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

@@ -1,0 +1,11 @@
+#include "error_box.h"
+
+#include <QMessageBox>
+
+void showErrorBox(const QString &caption, const QString &text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

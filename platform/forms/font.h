@@ -1,0 +1,18 @@
+// A control's font as a form description stores it: a face, a height in
+// pixels (negative: the character height without internal leading), a colour
+// and a style.
+#pragma once
+
+#include "colors.h"
+
+#include <QFont>
+#include <QString>
+
+struct TFont {
+    QString name = QStringLiteral("MS Sans Serif");
+    int height = -13;
+    TColor color = clWindowText;
+    bool bold = false;
+
+    QFont toQFont() const;
+};

@@ -1,0 +1,98 @@
+// A top-level window built from a form description: navy (or whatever its
+// colour) client, controls at their stored places, scroll bars when the
+// controls reach past the client area.
+#pragma once
+
+#include "colors.h"
+#include "font.h"
+#include "object.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QScrollArea;
+class TButton;
+class TLabel;
+class TBevel;
+
+// What a form class publishes to its description: control fields by name
+// and event handlers by name.
+struct TPublished {
+    std::string className;
+    // Stores the control in the field when it is of the field's class.
+    using FieldBinder = std::function<bool(TObject *control)>;
+    std::vector<std::pair<std::string, FieldBinder>> fields;
+    std::vector<std::pair<std::string, TNotifyEvent>> methods;
+
+    template <class Control> void field(const char *name, Control *&member) {
+        fields.emplace_back(name, [&member](TObject *control) {
+            member = dynamic_cast<Control *>(control);
+            return member != nullptr;
+        });
+    }
+    template <class Form> void method(const char *name, Form *form, void (Form::*handler)(TObject *)) {
+        methods.emplace_back(name, [form, handler](TObject *sender) { (form->*handler)(sender); });
+    }
+};
+
+class TForm : public QWidget, public TObject {
+public:
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    // Reads the description stored under the resource name, creates and
+    // binds its controls, scales the layout to the display and then runs
+    // the creation event. Throws EFormDescriptionError on a bad description.
+    void loadDescription(const QString &resourceName, const TPublished &published);
+    void loadDescriptionText(const QByteArray &text, const QString &sourceName, const TPublished &published);
+
+    void Close() { close(); }
+
+    // Stored window position and outer size (frame and title bar included).
+    void setDesignBounds(int left, int top, int width, int height);
+
+    TColor Color() const { return color_; }
+    void setColor(TColor color);
+    TFont &Font() { return font_; }
+    void setCaption(const std::string &caption);
+
+    int PixelsPerInch = 120;
+    int TextHeight = 16;
+    TNotifyEvent OnCreate;
+
+    // The surface the controls live on, inside the scrolling viewport.
+    QWidget *surface() const { return surface_; }
+    void addControl(QWidget *control);
+    const std::vector<QWidget *> &controls() const { return controls_; }
+    std::vector<TButton *> buttons() const;
+
+    // Offers a typed character to the controls, labels and bevels first,
+    // then buttons, in description order; the first whose accelerator it is
+    // clicks. Returns whether one claimed it.
+    bool dialogChar(const QString &character);
+
+    static TForm *formOf(QWidget *widget);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateExtents();
+    void applyTabOrder();
+    void fitOuterSize();
+
+    QScrollArea *scrollArea_;
+    QWidget *surface_;
+    std::vector<QWidget *> controls_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    QSize designOuterSize_;
+    bool outerSizeFitted_ = false;
+};

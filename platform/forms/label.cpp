@@ -1,0 +1,58 @@
+#include "label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+}
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    qfont_ = font_.toQFont();
+    fitToText();
+}
+
+std::string TLabel::Caption() const { return caption_.toStdString(); }
+
+void TLabel::setCaption(const std::string &caption) {
+    const QString text = QString::fromStdString(caption);
+    if (text == caption_) return;
+    caption_ = text;
+    setAccessibleName(caption_);
+    fitToText();
+    update();
+}
+
+void TLabel::setColor(TColor color) {
+    color_ = color;
+    update();
+}
+
+void TLabel::setFont(const TFont &font) {
+    font_ = font;
+    qfont_ = font_.toQFont();
+    fitToText();
+    update();
+}
+
+void TLabel::setBounds(int left, int top, int, int) {
+    move(left, top);
+    fitToText();
+}
+
+void TLabel::fitToText() {
+    // An empty text still takes the room of one space.
+    const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
+    const QSize size = QFontMetrics(qfont_).size(textFlags, measured);
+    if (size != this->size()) resize(size);
+}
+
+void TLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(color_));
+    painter.setFont(qfont_);
+    painter.setPen(toQColor(font_.color));
+    painter.drawText(rect(), textFlags, caption_);
+}

@@ -1,0 +1,41 @@
+// A text on the form's surface: sized to its text in its own font, left and
+// top edges fixed, filled with its colour, drawn as plain text.
+#pragma once
+
+#include "colors.h"
+#include "font.h"
+#include "object.h"
+
+#include <QWidget>
+
+#include <string>
+
+class TLabel : public QWidget, public TObject {
+public:
+    explicit TLabel(QWidget *parent);
+
+    std::string Caption() const;
+    // Setting the text already shown repaints nothing.
+    void setCaption(const std::string &caption);
+    QString captionText() const { return caption_; }
+
+    TColor Color() const { return color_; }
+    void setColor(TColor color);
+
+    const TFont &Font() const { return font_; }
+    void setFont(const TFont &font);
+
+    // The left and top edges are kept; width and height follow the text.
+    void setBounds(int left, int top, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToText();
+
+    QString caption_;
+    TColor color_ = clNavy;
+    TFont font_;
+    QFont qfont_;
+};

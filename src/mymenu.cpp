@@ -1,0 +1,175 @@
+#include "mymenu.h"
+
+#include "application.h"
+#include "message_box.h"
+#include "rtl/amount_conversion.h"
+#include "rtl/exceptions.h"
+#include "rtl/extended.h"
+#include "rtl/money_text.h"
+#include "rtl/money_value.h"
+#include "rtl/regional_settings.h"
+
+#include <cstdint>
+
+using rtl::Extended;
+
+TCashreg *Cashreg = nullptr;
+
+namespace {
+
+// The order tally, in storage order: counts, then cost totals, then the
+// total as the last refresh computed it.
+std::uint8_t burgernum, fliesnum, tunanum, roachnum, tripenum;
+double burgercost, fliescost, tunacost, roachcost, tripecost;
+double subtotal;
+
+// Prices enter the arithmetic as the nearest extended values.
+constexpr Extended burgerPrice = 2.5L;
+constexpr Extended fliesPrice = 1.2L;
+constexpr Extended tripePrice = 2.1L;
+constexpr Extended tunaPrice = 1.35L;
+constexpr Extended roachPrice = 1.5L;
+
+constexpr std::uint8_t maxCount = 255;
+
+void addOne(std::uint8_t &count, double &cost, Extended price) {
+    // A full count stays full, and so does its cost: the two move together.
+    if (count == maxCount) return;
+    ++count;
+    cost = rtl::storedSum(cost, price);
+}
+
+void removeOne(std::uint8_t &count, double &cost, Extended price) {
+    if (count == 0) return;
+    --count;
+    cost = rtl::storedDifference(cost, price);
+}
+
+TButton *senderButton(TObject *Sender) {
+    auto *button = dynamic_cast<TButton *>(Sender);
+    if (!button) throw rtl::EInvalidCast("Invalid class typecast");
+    return button;
+}
+
+} // namespace
+
+TCashreg::TCashreg(TApplication *) { loadDescription(QStringLiteral("TCASHREG"), published()); }
+
+TPublished TCashreg::published() {
+    TPublished p;
+    p.className = "TCashreg";
+    p.field("a", a), p.field("b", b), p.field("c", c), p.field("d", d), p.field("e", e);
+    p.field("f", f), p.field("g", g), p.field("h", h), p.field("i", i), p.field("j", j);
+    p.field("lburgernum", lburgernum), p.field("lfliesnum", lfliesnum), p.field("ltripenum", ltripenum);
+    p.field("ltunanum", ltunanum), p.field("lroachnum", lroachnum);
+    p.field("Bevel2", Bevel2);
+    p.field("Label7", Label7), p.field("Label8", Label8), p.field("Label9", Label9);
+    p.field("Label10", Label10), p.field("Label11", Label11);
+    p.field("lburgercost", lburgercost), p.field("lfliescost", lfliescost), p.field("ltripecost", ltripecost);
+    p.field("ltunacost", ltunacost), p.field("lroachcost", lroachcost);
+    p.field("Label16", Label16), p.field("Label17", Label17);
+    p.field("Bevel1", Bevel1), p.field("Bevel3", Bevel3), p.field("Bevel4", Bevel4), p.field("Bevel5", Bevel5);
+    p.field("Bevel6", Bevel6), p.field("Bevel7", Bevel7), p.field("Bevel8", Bevel8);
+    p.field("Label1", Label1), p.field("Label2", Label2), p.field("Label3", Label3);
+    p.field("nine", nine), p.field("eight", eight), p.field("seven", seven), p.field("six", six);
+    p.field("five", five), p.field("four", four), p.field("three", three), p.field("two", two);
+    p.field("one", one), p.field("zero", zero), p.field("point", point);
+    p.field("lchange", lchange), p.field("ltendered", ltendered), p.field("lsubtotal", lsubtotal);
+    p.field("Bevel9", Bevel9);
+    p.field("done", done), p.field("new", new_), p.field("wipe", wipe), p.field("change", change);
+    p.field("Label4", Label4);
+
+    p.method("doneClick", this, &TCashreg::doneClick);
+    p.method("changeClick", this, &TCashreg::changeClick);
+    p.method("newClick", this, &TCashreg::newClick);
+    p.method("numpad", this, &TCashreg::numpad);
+    p.method("onemore", this, &TCashreg::onemore);
+    p.method("wipeClick", this, &TCashreg::wipeClick);
+    return p;
+}
+
+void TCashreg::doneClick(TObject *) { Close(); }
+
+void TCashreg::changeClick(TObject *) {
+    const std::string tendered = ltendered->Caption();
+    if (tendered.empty()) {
+        ShowMessage("Please enter some funds!");
+        return;
+    }
+    const rtl::RegionalSettings &settings = rtl::currentRegionalSettings();
+    const Extended amount = rtl::textToAmount(tendered, settings);
+    // A customer who hands over exactly the total on the screen has paid,
+    // even where the stored total lies a hair above that decimal.
+    if (amount >= rtl::shownMoneyValue(subtotal)) {
+        const Extended changeDue = amount - static_cast<Extended>(subtotal);
+        lchange->setCaption(rtl::moneyText(changeDue, settings));
+    } else {
+        ShowMessage("Please enter sufficient funds!");
+    }
+}
+
+void TCashreg::newClick(TObject *) {
+    clobber();
+    display();
+}
+
+void TCashreg::numpad(TObject *Sender) {
+    const std::string caption = senderButton(Sender)->Caption();
+    if (caption.size() < 2) return;
+    const char key = caption[1];
+    // The point key types the regional decimal separator, so amounts with
+    // cents can be entered whatever the locale.
+    if (key == '.')
+        ltendered->setCaption(ltendered->Caption() + rtl::currentRegionalSettings().decimalSeparator);
+    else
+        ltendered->setCaption(ltendered->Caption() + key);
+}
+
+void TCashreg::clobber() {
+    burgernum = fliesnum = tunanum = roachnum = tripenum = 0;
+    burgercost = fliescost = tunacost = roachcost = tripecost = 0;
+    ltendered->setCaption("");
+    lchange->setCaption("");
+}
+
+void TCashreg::display() {
+    const rtl::RegionalSettings &settings = rtl::currentRegionalSettings();
+    lburgernum->setCaption(rtl::countText(burgernum));
+    lfliesnum->setCaption(rtl::countText(fliesnum));
+    ltunanum->setCaption(rtl::countText(tunanum));
+    lroachnum->setCaption(rtl::countText(roachnum));
+    ltripenum->setCaption(rtl::countText(tripenum));
+
+    lburgercost->setCaption(rtl::moneyText(burgercost, settings));
+    lfliescost->setCaption(rtl::moneyText(fliescost, settings));
+    ltunacost->setCaption(rtl::moneyText(tunacost, settings));
+    lroachcost->setCaption(rtl::moneyText(roachcost, settings));
+    ltripecost->setCaption(rtl::moneyText(tripecost, settings));
+
+    const Extended sum = static_cast<Extended>(burgercost) + fliescost + tunacost + roachcost + tripecost;
+    subtotal = static_cast<double>(sum);
+    lsubtotal->setCaption(rtl::moneyText(subtotal, settings));
+}
+
+void TCashreg::onemore(TObject *Sender) {
+    const std::string name = senderButton(Sender)->Name();
+    switch (name.empty() ? '\0' : name.front()) {
+    case 'a': addOne(burgernum, burgercost, burgerPrice); break;
+    case 'b': addOne(fliesnum, fliescost, fliesPrice); break;
+    case 'c': addOne(tripenum, tripecost, tripePrice); break;
+    case 'd': addOne(tunanum, tunacost, tunaPrice); break;
+    case 'e': addOne(roachnum, roachcost, roachPrice); break;
+    case 'f': removeOne(burgernum, burgercost, burgerPrice); break;
+    case 'g': removeOne(fliesnum, fliescost, fliesPrice); break;
+    case 'h': removeOne(tripenum, tripecost, tripePrice); break;
+    case 'i': removeOne(tunanum, tunacost, tunaPrice); break;
+    case 'j': removeOne(roachnum, roachcost, roachPrice); break;
+    default: break;
+    }
+    display();
+}
+
+void TCashreg::wipeClick(TObject *) {
+    ltendered->setCaption("");
+    lchange->setCaption("");
+}
