@@ -1,0 +1,149 @@
+// Reading form descriptions: a good one builds and binds its controls; a bad
+// one stops with a message that names the fault and its line.
+#include "test_application_main.h"
+
+#include "bevel.h"
+#include "button.h"
+#include "form.h"
+#include "form_description.h"
+#include "label.h"
+
+#include <QTest>
+
+namespace {
+
+// A small form class with two published controls and one handler.
+class TSmallForm : public TForm {
+public:
+    TButton *go = nullptr;
+    TLabel *lcount = nullptr;
+    int clicks = 0;
+    int creates = 0;
+
+    void goClick(TObject *) { lcount->setCaption(std::to_string(++clicks)); }
+    void formCreate(TObject *) { ++creates; }
+
+    TPublished published() {
+        TPublished p;
+        p.className = "TSmallForm";
+        p.field("go", go);
+        p.field("lcount", lcount);
+        p.method("goClick", this, &TSmallForm::goClick);
+        p.method("formCreate", this, &TSmallForm::formCreate);
+        return p;
+    }
+
+    void load(const QByteArray &text) { loadDescriptionText(text, QStringLiteral("SMALL"), published()); }
+};
+
+const char *const goodDescription = R"(object Small: TSmallForm
+  Left = 10
+  Top = 20
+  Width = 300
+  Height = 200
+  Caption = 'It''s small'
+  Color = clNavy
+  OnCreate = formCreate
+  PixelsPerInch = 120
+  TextHeight = 16
+  object lcount: TLabel
+    Left = 8
+    Top = 40
+    Width = 9
+    Height = 19
+    Caption = 'n'#252'mber'
+    Color = clNavy
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clYellow
+    Font.Height = -17
+    Font.Name = 'Arial'
+    Font.Style = [fsBold]
+    ParentColor = False
+    ParentFont = False
+  end
+  object go: TButton
+    Left = 8
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = '&Go'
+    TabOrder = 0
+    OnClick = goClick
+  end
+end
+)";
+
+QByteArray replaced(const char *from, const char *to) {
+    QByteArray text(goodDescription);
+    const qsizetype at = text.indexOf(from);
+    if (at < 0) qFatal("no '%s' in the good description", from);
+    return text.replace(at, qstrlen(from), to);
+}
+
+} // namespace
+
+class FormDescriptionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goodDescriptionBuildsAndBinds() {
+        TSmallForm form;
+        form.load(goodDescription);
+        QVERIFY(form.go);
+        QVERIFY(form.lcount);
+        QCOMPARE(form.creates, 1);
+        QCOMPARE(form.windowTitle(), QStringLiteral("It's small"));
+        QCOMPARE(form.lcount->captionText(), QString::fromUtf8("n\u00fcmber"));
+        QCOMPARE(form.go->objectName(), QStringLiteral("go"));
+        QCOMPARE(form.go->accelerator(), QStringLiteral("G"));
+        form.go->click();
+        QCOMPARE(form.lcount->captionText(), QStringLiteral("1"));
+    }
+
+    void badDescriptionsNameTheirFault_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("mentions");
+
+        QTest::newRow("empty") << QByteArray("") << 0 << "empty";
+        QTest::newRow("unknown class") << replaced("go: TButton", "go: TCheckBox") << 26 << "TCheckBox";
+        QTest::newRow("unknown property") << replaced("    TabOrder = 0", "    Flavour = 0") << 32 << "Flavour";
+        QTest::newRow("unknown colour") << replaced("Font.Color = clYellow", "Font.Color = clMauve") << 19 << "clMauve";
+        QTest::newRow("unknown handler") << replaced("OnClick = goClick", "OnClick = stopClick") << 33 << "stopClick";
+        QTest::newRow("unknown field") << replaced("object go: TButton", "object stop: TButton") << 26 << "stop";
+        QTest::newRow("field of another class") << replaced("object go: TButton", "object go: TBevel") << 31 << "Caption";
+        QTest::newRow("wrong form class") << replaced("Small: TSmallForm", "Small: TBigForm") << 1 << "TBigForm";
+        QTest::newRow("missing end") << QByteArray(goodDescription).replace("\nend\n", "\n") << 34 << "end";
+        QTest::newRow("text after the end") << QByteArray(goodDescription) + "junk\n" << 36 << "junk";
+        QTest::newRow("not a property") << replaced("  Top = 20", "  Top 20") << 3 << "Top 20";
+        QTest::newRow("bad integer") << replaced("Left = 10", "Left = 1O") << 2 << "1O";
+        QTest::newRow("unclosed string") << replaced("'It''s small'", "'It''s small") << 6 << "quote";
+        QTest::newRow("bad set") << replaced("[fsBold]", "[fsBold") << 22 << "]";
+        QTest::newRow("unsupported style") << replaced("[fsBold]", "[fsBold, fsWavy]") << 22 << "fsWavy";
+        QTest::newRow("string for an integer") << replaced("Width = 300", "Width = '300'") << 4 << "integer";
+        QTest::newRow("missing tab order") << replaced("    TabOrder = 0\n", "") << 26 << "TabOrder";
+        QTest::newRow("duplicate name") << replaced("object go: TButton", "object lcount: TButton") << 26 << "second";
+        QTest::newRow("nested control") << replaced("  end\n  object go", "    object x: TBevel\n    end\n  end\n  object go")
+                                        << 25 << "cannot hold";
+    }
+
+    void badDescriptionsNameTheirFault() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QString, mentions);
+        TSmallForm form;
+        try {
+            form.load(text);
+            QFAIL("the description was accepted");
+        } catch (const EFormDescriptionError &e) {
+            const QString message = QString::fromStdString(e.Message());
+            QVERIFY2(message.contains(mentions), qPrintable(message));
+            QVERIFY2(message.startsWith(QStringLiteral("SMALL line %1:").arg(line)), qPrintable(message));
+            QCOMPARE(e.line(), line);
+        }
+        QCOMPARE(form.creates, 0);
+    }
+};
+
+CASHREG_TEST_MAIN(FormDescriptionTest)
+#include "form_description_test.moc"

@@ -1,0 +1,143 @@
+// The application object: its title, the error box's text, and how a
+// handler's failure is reported while the loop goes on.
+#include "modal_closer.h"
+#include "register_fixture.h"
+#include "test_application_main.h"
+
+#include "dispatch.h"
+#include "rtl/exceptions.h"
+
+#include <QTest>
+
+#include <new>
+#include <stdexcept>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { useUsSettings(); }
+
+    void titleFromProgramFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/cashreg" << "cashreg";
+        QTest::newRow("upper case with extension") << "C:/SHOP/CASHREG.EXE" << "Cashreg";
+        QTest::newRow("first character kept") << "/opt/cashReg" << "cashreg";
+        QTest::newRow("cut at the first full stop") << "/x/Till.v2.bin" << "Till";
+        QTest::newRow("non-ASCII lowered") << "/x/K\u00c4SSE" << "K\u00e4sse";
+        QTest::newRow("nothing before the stop") << "/x/.hidden" << "";
+    }
+
+    void titleFromProgramFile() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TApplication::titleFromProgramPath(path), title);
+    }
+
+    void errorBoxFullStopRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Invalid class typecast" << "Invalid class typecast.";
+        QTest::newRow("digit") << "code 5" << "code 5.";
+        QTest::newRow("quote") << "'x' bad'" << "'x' bad'";
+        QTest::newRow("exclamation") << "Stop!" << "Stop!";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("parenthesis") << "(none)" << "(none)";
+        QTest::newRow("slash is above the stop") << "a/b/" << "a/b/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorBoxFullStopRule() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(TApplication::errorBoxText(message), shown);
+    }
+
+    void handlerFailuresAreReportedAndTheLoopGoesOn_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("invalid cast") << 0 << "Invalid class typecast.";
+        QTest::newRow("conversion error") << 1 << "'x' is not a valid floating point value.";
+        QTest::newRow("out of memory") << 2 << "std::bad_alloc.";
+        QTest::newRow("standard exception") << 3 << "broken!";
+        QTest::newRow("unknown throw") << 4 << "An exception of an unknown kind was raised.";
+    }
+
+    void handlerFailuresAreReportedAndTheLoopGoesOn() {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        RegisterFixture r;
+        r.click("a");
+        ModalCloser closer(Qt::Key_Return);
+        dispatchEvent([&] {
+            switch (kind) {
+            case 0: r.form().onemore(r.label("Label7")); break;
+            case 1: throw rtl::EConvertError("'x' is not a valid floating point value");
+            case 2: throw std::bad_alloc();
+            case 3: throw std::runtime_error("broken!");
+            default: throw 42;
+            }
+        });
+        QVERIFY(closer.seen().opened);
+        QVERIFY(closer.seen().isErrorBox);
+        QCOMPARE(closer.seen().caption, Application->Title());
+        QCOMPARE(closer.seen().text, shown);
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+        r.click("a");
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("2"));
+    }
+
+    void numpadChecksItsSender() {
+        RegisterFixture r;
+        ModalCloser closer(Qt::Key_Return);
+        dispatchEvent([&] { r.form().numpad(r.label("Label4")); });
+        QCOMPARE(closer.seen().text, QStringLiteral("Invalid class typecast."));
+        QCOMPARE(r.text("ltendered"), QString());
+    }
+
+    void silentAbortShowsNoBox() {
+        ModalCloser closer(Qt::Key_Return);
+        dispatchEvent([] { throw rtl::EAbort("quietly"); });
+        QTest::qWait(50);
+        QVERIFY(!closer.seen().opened);
+    }
+
+    void messageBoxCaptionIsTheApplicationTitle() {
+        RegisterFixture r;
+        ModalCloser closer(Qt::Key_Return);
+        r.click("change");
+        QCOMPARE(closer.seen().caption, Application->Title());
+        QCOMPARE(Application->Title(), TApplication::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+    }
+
+    void exitAndCloseEndTheLoop_data() {
+        QTest::addColumn<bool>("viaExitButton");
+        QTest::newRow("Exit button") << true;
+        QTest::newRow("window close") << false;
+    }
+
+    void exitAndCloseEndTheLoop() {
+        QFETCH(bool, viaExitButton);
+        // The first form the application creates is its main form; later
+        // rows run the loop again with the same one.
+        static TCashreg *form = nullptr;
+        if (!form) Application->CreateForm(form);
+        QCOMPARE(static_cast<TForm *>(form), Application->MainForm());
+        QTimer::singleShot(50, [&] {
+            if (viaExitButton) QTest::mouseClick(form->findChild<TButton *>("done"), Qt::LeftButton);
+            else form->close();
+        });
+        bool timedOut = false;
+        QTimer::singleShot(10000, [&] {
+            timedOut = true;
+            QCoreApplication::exit(3);
+        });
+        Application->Run();
+        QVERIFY(!timedOut);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+CASHREG_TEST_MAIN(ApplicationTest)
+#include "application_test.moc"

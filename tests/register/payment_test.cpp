@@ -1,0 +1,202 @@
+// Taking payment: the keypad builds the tendered text, Clear blanks it, and
+// Serve shows the change or tells the clerk why it cannot.
+#include "modal_closer.h"
+#include "register_fixture.h"
+#include "rtl/regional_settings.h"
+#include "test_application_main.h"
+
+#include <QTest>
+
+class PaymentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { useUsSettings(); }
+
+    void serve_data() {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("change");  // expected change text, when Serve succeeds
+        QTest::addColumn<QString>("message"); // expected notice, when it does not
+
+        const QString noFunds = QStringLiteral("Please enter some funds!");
+        const QString short_ = QStringLiteral("Please enter sufficient funds!");
+        QTest::newRow("empty tender, empty order") << "" << "" << "" << noFunds;
+        QTest::newRow("empty tender") << "a" << "" << "" << noFunds;
+        QTest::newRow("two burgers, exact") << "a a" << "five" << "$0.00" << "";
+        QTest::newRow("two burgers, twenty") << "a a" << "two zero" << "$15.00" << "";
+        QTest::newRow("two burgers, a cent short") << "a a" << "four point nine nine" << "" << short_;
+        QTest::newRow("roach, exact") << "e e e" << "four point five" << "$0.00" << "";
+        QTest::newRow("tuna, exact") << "d" << "one point three five" << "$0.00" << "";
+        QTest::newRow("tuna, trailing zero") << "d" << "one point three five zero" << "$0.00" << "";
+        QTest::newRow("tuna, a cent more") << "d" << "one point three six" << "$0.01" << "";
+        QTest::newRow("tuna, a cent less") << "d" << "one point three four" << "" << short_;
+        QTest::newRow("tuna, a fraction of a cent less") << "d" << "one point three four nine" << "" << short_;
+        QTest::newRow("two tuna, exact") << "d d" << "two point seven" << "$0.00" << "";
+        QTest::newRow("three flies, exact") << "b b b" << "three point six" << "$0.00" << "";
+        QTest::newRow("three flies, a cent less") << "b b b" << "three point five nine" << "" << short_;
+        QTest::newRow("four tripe, exact") << "c c c c" << "eight point four" << "$0.00" << "";
+        QTest::newRow("burger and flies, exact") << "a b" << "three point seven" << "$0.00" << "";
+        QTest::newRow("one of each, exact") << "a b c d e" << "eight point six five" << "$0.00" << "";
+        QTest::newRow("one of each, ten") << "a b c d e" << "one zero" << "$1.35" << "";
+        QTest::newRow("tuna added and removed, zero") << "d i" << "zero" << "$0.00" << "";
+        QTest::newRow("flies added and removed, zero") << "b g" << "zero" << "$0.00" << "";
+        QTest::newRow("point alone is zero") << "" << "point" << "$0.00" << "";
+        QTest::newRow("point alone on an order") << "a" << "point" << "" << short_;
+        QTest::newRow("five point") << "" << "five point" << "$5.00" << "";
+        QTest::newRow("point five") << "" << "point five" << "$0.50" << "";
+        QTest::newRow("leading zeros") << "a" << "zero zero three" << "$0.50" << "";
+        QTest::newRow("ten million") << "" << "one zero zero zero zero zero zero zero" << "1E7" << "";
+        QTest::newRow("just under ten million")
+            << "" << "nine nine nine nine nine nine nine point four nine" << "$9,999,999.00" << "";
+        QTest::newRow("four hundred nines") << "a" << QString("nine ").repeated(400) << "1E400" << "";
+    }
+
+    void serve() {
+        QFETCH(QString, order);
+        QFETCH(QString, keys);
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        RegisterFixture r;
+        r.click(order + " " + keys);
+        ModalCloser closer(Qt::Key_Return);
+        r.click("change");
+        if (message.isEmpty()) {
+            QVERIFY(!closer.seen().opened);
+            QCOMPARE(r.text("lchange"), change);
+        } else {
+            QVERIFY(closer.seen().opened);
+            QVERIFY(!closer.seen().isErrorBox);
+            QCOMPARE(closer.seen().text, message);
+            QCOMPARE(closer.seen().caption, Application->Title());
+            QCOMPARE(closer.seen().buttonText, QStringLiteral("OK"));
+            QCOMPARE(r.text("lchange"), QString());
+        }
+    }
+
+    void keypadAppendsExactlyAsTyped() {
+        RegisterFixture r;
+        r.click("zero zero seven point point one two three four five six eight nine");
+        QCOMPARE(r.text("ltendered"), QStringLiteral("007..12345689"));
+        QCOMPARE(r.text("Label4"), QStringLiteral("$"));
+    }
+
+    void twoPointsFailWithTheConversionMessage_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("3.7.0") << "three point seven point zero" << "3.7.0";
+        QTest::newRow("two points alone") << "point point" << "..";
+    }
+
+    void twoPointsFailWithTheConversionMessage() {
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        RegisterFixture r;
+        r.click("a two zero change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$17.50"));
+        ModalCloser closer(Qt::Key_Return);
+        r.click("wipe " + keys + " change");
+        QVERIFY(closer.seen().opened);
+        QVERIFY(closer.seen().isErrorBox);
+        QVERIFY(closer.seen().hasIcon);
+        QCOMPARE(closer.seen().caption, Application->Title());
+        QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");
+        QCOMPARE(r.text("ltendered"), typed);
+        QCOMPARE(r.text("lchange"), QString());
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+    }
+
+    void failedServeKeepsThePreviousChange() {
+        RegisterFixture r;
+        r.click("five change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$5.00"));
+        r.click("point point");
+        ModalCloser closer(Qt::Key_Escape);
+        r.click("change");
+        QVERIFY(closer.seen().isErrorBox);
+        QCOMPARE(closer.seen().text, QStringLiteral("'5..' is not a valid floating point value."));
+        QCOMPARE(r.text("ltendered"), QStringLiteral("5.."));
+        QCOMPARE(r.text("lchange"), QStringLiteral("$5.00"));
+    }
+
+    void clearAfterServeEmptiesBothAndKeepsTheOrder() {
+        RegisterFixture r;
+        r.click("a b two zero change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$16.30"));
+        r.click("wipe");
+        QCOMPARE(r.text("ltendered"), QString());
+        QCOMPARE(r.text("lchange"), QString());
+        QCOMPARE(r.text("lsubtotal"), QStringLiteral("$3.70"));
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+    }
+
+    void typingAfterServeKeepsTheOldChange() {
+        RegisterFixture r;
+        r.click("a five change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
+        r.click("five");
+        QCOMPARE(r.text("ltendered"), QStringLiteral("55"));
+        QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
+        r.click("change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$52.50"));
+    }
+
+    void serveRepeatsAgainstTheCurrentTotal() {
+        RegisterFixture r;
+        r.click("a five change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
+        r.click("a change");
+        QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
+        ModalCloser closer(Qt::Key_Return);
+        r.click("a change");
+        QCOMPARE(closer.seen().text, QStringLiteral("Please enter sufficient funds!"));
+        QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
+    }
+
+    void boxesCloseWithEnterSpaceAndEscape_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("message, Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("message, Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("message, Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("error, Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("error, Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("error, Escape") << int(Qt::Key_Escape) << true;
+    }
+
+    void boxesCloseWithEnterSpaceAndEscape() {
+        QFETCH(int, key);
+        QFETCH(bool, errorBox);
+        RegisterFixture r;
+        if (errorBox) r.click("point point");
+        ModalCloser closer(key);
+        r.click("change");
+        QVERIFY(closer.seen().opened);
+        QCOMPARE(closer.seen().isErrorBox, errorBox);
+        QVERIFY(!QApplication::activeModalWidget());
+        // The register takes input again.
+        r.click("a");
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+    }
+
+    void pointKeyTypesTheRegionalSeparator() {
+        rtl::RegionalSettings de;
+        de.currencySymbol = "\u20ac";
+        de.currencyPlacement = 3;
+        de.negativeCurrencyForm = 8;
+        de.thousandsSeparator = ".";
+        de.decimalSeparator = ",";
+        rtl::setCurrentRegionalSettings(de);
+        RegisterFixture r;
+        r.click("d one point three five");
+        QCOMPARE(r.button("point")->text(), QStringLiteral("&."));
+        QCOMPARE(r.text("ltendered"), QStringLiteral("1,35"));
+        r.click("change");
+        QCOMPARE(r.text("lchange"), QString::fromUtf8("0,00 \u20ac"));
+        r.click("wipe two change");
+        QCOMPARE(r.text("lchange"), QString::fromUtf8("0,65 \u20ac"));
+    }
+};
+
+CASHREG_TEST_MAIN(PaymentTest)
+#include "payment_test.moc"

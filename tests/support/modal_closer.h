@@ -1,0 +1,28 @@
+// Waits for the next modal box to open, records what it says and closes it
+// with a key, so a test can press a button that opens one.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+
+struct ModalSeen {
+    bool opened = false;
+    bool isErrorBox = false;
+    bool hasIcon = false;
+    QString caption;
+    QString text;
+    QString buttonText;
+};
+
+class ModalCloser {
+public:
+    explicit ModalCloser(int key);
+    const ModalSeen &seen() const { return seen_; }
+
+private:
+    void poll();
+    QTimer timer_;
+    int key_;
+    int polls_ = 0;
+    ModalSeen seen_;
+};

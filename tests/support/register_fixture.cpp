@@ -1,0 +1,43 @@
+#include "register_fixture.h"
+
+#include "application.h"
+#include "rtl/regional_settings.h"
+
+#include <QStringList>
+#include <QTest>
+
+RegisterFixture::RegisterFixture() : form_(std::make_unique<TCashreg>(Application)) {
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) qWarning("the register window was not exposed");
+}
+
+RegisterFixture::~RegisterFixture() = default;
+
+TButton *RegisterFixture::button(const QString &name) const {
+    auto *b = form_->findChild<TButton *>(name);
+    if (!b) qFatal("no button %s", qPrintable(name));
+    return b;
+}
+
+TLabel *RegisterFixture::label(const QString &name) const {
+    auto *l = form_->findChild<TLabel *>(name);
+    if (!l) qFatal("no label %s", qPrintable(name));
+    return l;
+}
+
+QString RegisterFixture::text(const QString &labelName) const { return label(labelName)->captionText(); }
+
+void RegisterFixture::click(const QString &names) {
+    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+void useUsSettings() {
+    rtl::RegionalSettings us;
+    us.currencySymbol = "$";
+    us.currencyPlacement = 0;
+    us.negativeCurrencyForm = 0;
+    us.thousandsSeparator = ",";
+    us.decimalSeparator = ".";
+    rtl::setCurrentRegionalSettings(us);
+}

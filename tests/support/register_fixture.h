@@ -1,0 +1,28 @@
+// A fresh register window for each test, driven through its real widgets.
+#pragma once
+
+#include "mymenu.h"
+
+#include <QString>
+
+#include <memory>
+
+class RegisterFixture {
+public:
+    RegisterFixture();
+    ~RegisterFixture();
+
+    TCashreg &form() { return *form_; }
+    TButton *button(const QString &name) const;
+    TLabel *label(const QString &name) const;
+    QString text(const QString &labelName) const;
+
+    // Mouse clicks on the named buttons, in order; names separated by spaces.
+    void click(const QString &names);
+
+private:
+    std::unique_ptr<TCashreg> form_;
+};
+
+// Regional settings as a US-English desktop has them.
+void useUsSettings();
