@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The program itself on a real X display, clicked with real X events: the
+# window comes up navy with its headings, a plus click changes a count, and
+# Exit ends the program with exit code 0.
+program=$1
+source "$(dirname "$0")/xvfb_session.sh"
+
+start_display 120
+start_register "$program"
+
+screenshot before
+yellow=$(count_colour before 128 24 307 30 ffff00)
+[ "$yellow" -gt 100 ] || fail "the heading shows $yellow yellow pixels"
+navy=$(count_colour before 0 0 583 604 000080)
+[ "$navy" -gt 200000 ] || fail "only $navy navy pixels in the window"
+
+# The burger count label, before and after a click on its plus button.
+white_before=$(count_colour before 80 128 20 19 ffffff)
+click_at 52 140
+click_at 52 140
+for _ in $(seq 50); do
+    screenshot after
+    white_after=$(count_colour after 80 128 20 19 ffffff)
+    [ "$white_after" != "$white_before" ] && break
+    sleep 0.1
+done
+[ "$white_after" != "$white_before" ] || fail "the burger count did not change on screen"
+red=$(count_colour after 416 392 60 19 ff0000)
+[ "$red" -gt 20 ] || fail "the order total is not drawn in red"
+
+click_at 173 508
+for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$register_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+set +e
+wait "$register_pid"
+rc=$?
+set -e
+register_pid=""
+[ "$rc" -eq 0 ] || fail "the program ended with exit code $rc"
+echo "real window test passed"

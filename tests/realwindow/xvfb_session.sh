@@ -1,0 +1,73 @@
+# Shared by the real-window tests: a private Xvfb display at a given DPI,
+# the register started on it, and small helpers to look at its pixels.
+# Usage: source xvfb_session.sh; start_display DPI; start_register PROGRAM
+
+set -euo pipefail
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+register_pid=""
+
+cleanup() {
+    [ -n "$register_pid" ] && kill "$register_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_display() {
+    local dpi=$1
+    exec 3>"$workdir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+    [ -s "$workdir/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$workdir/display")"
+    # Qt reads the desktop's logical DPI from the X resources, as a desktop
+    # session sets them.
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+}
+
+start_register() {
+    env -u QT_QPA_PLATFORM -u QT_FONT_DPI LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+        XDG_RUNTIME_DIR="$workdir" "$1" >"$workdir/register.log" 2>&1 &
+    register_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
+        fail "the register window did not appear"
+    # Wait until the window has been painted: its client area turns navy.
+    for _ in $(seq 100); do
+        [ "$(pixel_at 300 580)" = "000080" ] && return 0
+        sleep 0.1
+    done
+    fail "the register window was not painted navy"
+}
+
+# The window's top-left corner on the screen.
+window_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X $Y"
+}
+
+screenshot() { import -window root "$workdir/$1.png"; }
+
+# The colour of a pixel of the window's client area, as RRGGBB.
+pixel_at() {
+    local x=$1 y=$2 ox oy
+    read -r ox oy < <(window_origin)
+    import -window root -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
+}
+
+# How many pixels of a rectangle of a screenshot have a colour.
+count_colour() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 colour=$6 ox oy
+    read -r ox oy < <(window_origin)
+    convert "$workdir/$shot.png" -crop "${w}x${h}+$((ox + x))+$((oy + y))" -depth 8 rgb:- |
+        od -An -v -tx1 -w3 | tr -d ' ' | grep -c "^$colour\$" || true
+}
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
