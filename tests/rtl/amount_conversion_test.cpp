@@ -1,0 +1,308 @@
+#include "rtl/amount_conversion.h"
+#include "rtl/exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <fpu_control.h>
+#include <limits>
+#include <locale.h>
+#include <random>
+#include <stdlib.h>
+#include <string>
+
+namespace rtl {
+namespace {
+
+using namespace std::string_literals;
+
+RegionalSettings withDecimal(std::string separator) {
+    RegionalSettings s{"$", 0, 0, ",", "."};
+    s.decimalSeparator = std::move(separator);
+    return s;
+}
+const RegionalSettings point = withDecimal(".");
+const RegionalSettings comma = withDecimal(",");
+const RegionalSettings arabic = withDecimal("\u066b");
+
+std::string repeated(std::size_t n, char c) {
+    return std::string(n, c);
+}
+
+// The C library's own reading of the same number, written with a point.
+Extended libraryReading(const std::string &text) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(text.c_str(), nullptr, c);
+}
+
+struct ValidCase {
+    const char *name;
+    std::string text;
+    RegionalSettings settings;
+    Extended expected;
+};
+
+void PrintTo(const ValidCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class AmountReads : public testing::TestWithParam<ValidCase> {};
+
+TEST_P(AmountReads, ToTheNearestExtendedValue) {
+    const ValidCase &c = GetParam();
+    const Extended value = textToAmount(c.text, c.settings);
+    EXPECT_EQ(value, c.expected) << std::hexfloat << value << " wanted " << c.expected;
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, AmountReads,
+    testing::Values(
+        ValidCase{"Digits", "5", point, 5.0L}, ValidCase{"Twenty", "20", point, 20.0L},
+        ValidCase{"TrailingZero", "3.70", point, 3.7L}, ValidCase{"NoTrailingZero", "3.7", point, 3.7L},
+        ValidCase{"SeparatorAlone", ".", point, 0.0L}, ValidCase{"DigitsThenSeparator", "5.", point, 5.0L},
+        ValidCase{"SeparatorThenDigits", ".5", point, 0.5L},
+        ValidCase{"LeadingZeros", "0001.2000", point, 1.2L}, ValidCase{"Blanks", "   12   ", point, 12.0L},
+        ValidCase{"Plus", "+12", point, 12.0L}, ValidCase{"Minus", "-12.5", point, -12.5L},
+        ValidCase{"MinusZero", "-0", point, -0.0L}, ValidCase{"MinusSeparator", " -.", point, -0.0L},
+        ValidCase{"Exponent", "1E3", point, 1000.0L}, ValidCase{"LowerExponent", "1e3", point, 1000.0L},
+        ValidCase{"PlusExponent", "1.5E+2", point, 150.0L}, ValidCase{"MinusExponent", "1E-3", point, 1e-3L},
+        ValidCase{"ExponentWithoutDigits", "7E", point, 7.0L},
+        ValidCase{"ExponentSignWithoutDigits", "7e-", point, 7.0L},
+        ValidCase{"SeparatorAndExponent", ".E5", point, 0.0L},
+        ValidCase{"ExponentLeadingZeros", "1E00000000000000000000000001", point, 10.0L},
+        ValidCase{"ExponentBelowStop", "1E499", point, 1e499L},
+        ValidCase{"FourExponentDigits", "1E-4999", point, 0.0L},
+        ValidCase{"ZeroWithLargestExponent", "0E4999", point, 0.0L},
+        ValidCase{"PriceFlies", "1.2", point, 1.2L}, ValidCase{"PriceTripe", "2.1", point, 2.1L},
+        ValidCase{"PriceTuna", "1.35", point, 1.35L}, ValidCase{"CommaSeparator", "3,7", comma, 3.7L},
+        ValidCase{"MultiByteSeparator", "3\u066b70", arabic, 3.7L},
+        ValidCase{"MultiByteSeparatorAlone", "\u066b", arabic, 0.0L}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Precision, AmountReads,
+    testing::Values(
+        ValidCase{"NineteenDigits", "1234567890123456789", point, 1234567890123456789.0L},
+        ValidCase{"TwentyDigits", "12345678901234567891", point, 12345678901234567891.0L},
+        ValidCase{"TwentyDigitFraction", "0.12345678901234567891", point, 0.12345678901234567891L},
+        ValidCase{"FourHundredNines", repeated(400, '9'), point, 1e400L},
+        ValidCase{"TenMillion", "10000000", point, 1e7L},
+        ValidCase{"LargestExtended", "1.18973149535723176502E4932", point,
+                  std::numeric_limits<Extended>::max()},
+        ValidCase{"SmallestNormal", "3.36210314311209350626E-4932", point,
+                  std::numeric_limits<Extended>::min()},
+        // Between two extended values exactly: ties to even ...
+        ValidCase{"HalfwayGoesToEven", "18446744073709551617", point, 18446744073709551616.0L},
+        // ... and anything beyond the halfway point, however far out, goes up.
+        ValidCase{"BeyondHalfwayFarOut", "18446744073709551617." + repeated(20000, '0') + "1", point,
+                  18446744073709551618.0L},
+        ValidCase{"HalfwayWithManyZeros", "18446744073709551617." + repeated(20000, '0'), point,
+                  18446744073709551616.0L},
+        ValidCase{"BelowHalfwayFarOut", "18446744073709551616." + repeated(20000, '9'), point,
+                  18446744073709551616.0L},
+        ValidCase{"MillionDigitsOfZero", repeated(1000000, '0'), point, 0.0L},
+        ValidCase{"MillionBlanksAroundOne", repeated(500000, ' ') + "1" + repeated(500000, ' '), point, 1.0L},
+        ValidCase{"TinyAfterMillionZeros", "0." + repeated(1000000, '0') + "1", point, 0.0L},
+        ValidCase{"MillionZerosThenExponent", "0." + repeated(1000000, '0') + "1E4999", point, 0.0L}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Underflow, AmountReads,
+                         testing::Values(ValidCase{"BelowSmallestNormal", "3.3E-4932", point, 0.0L},
+                                         ValidCase{"NegativeBelowSmallestNormal", "-3.3E-4932", point, -0.0L},
+                                         ValidCase{"SubnormalRange", "1E-4940", point, 0.0L},
+                                         ValidCase{"FarBelow", "1E-4999", point, 0.0L},
+                                         ValidCase{"JustAboveSmallestNormal", "3.4E-4932", point,
+                                                   3.4E-4932L}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct InvalidCase {
+    const char *name;
+    std::string text;
+    RegionalSettings settings;
+};
+
+void PrintTo(const InvalidCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class AmountRefused : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(AmountRefused, WithTheConversionMessage) {
+    const InvalidCase &c = GetParam();
+    try {
+        const Extended value = textToAmount(c.text, c.settings);
+        ADD_FAILURE() << "read as " << value;
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), "'" + c.text + "' is not a valid floating point value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, AmountRefused,
+    testing::Values(
+        InvalidCase{"Empty", "", point}, InvalidCase{"Blanks", "   ", point},
+        InvalidCase{"MinusAlone", "-", point}, InvalidCase{"PlusAlone", "+", point},
+        InvalidCase{"TwoSigns", "+-1", point}, InvalidCase{"DoubleMinus", "--1", point},
+        InvalidCase{"TrailingSign", "1-", point}, InvalidCase{"InnerBlank", "1 2", point},
+        InvalidCase{"BlankAfterSign", "- 1", point}, InvalidCase{"TwoPoints", "..", point},
+        InvalidCase{"SecondSeparator", "3.7.0", point}, InvalidCase{"ThousandsSeparator", "1,234.5", point},
+        InvalidCase{"PointUnderComma", "3.7", comma}, InvalidCase{"ExponentAlone", "E5", point},
+        InvalidCase{"TwoExponents", "1E5E5", point}, InvalidCase{"ExponentDigitPastStop", "1E5000", point},
+        InvalidCase{"NegativeExponentPastStop", "1E-5000", point},
+        InvalidCase{"ZeroExponentPastStop", "0E5000", point},
+        InvalidCase{"SeparatorInExponent", "1E2.5", point}, InvalidCase{"Hexadecimal", "0x10", point},
+        InvalidCase{"Infinity", "inf", point}, InvalidCase{"NotANumber", "nan", point},
+        InvalidCase{"Tab", "\t1", point}, InvalidCase{"NoBreakSpace", "\u00a01", point},
+        InvalidCase{"Letter", "12a", point}, InvalidCase{"CurrencySymbol", "$5", point},
+        InvalidCase{"FullwidthDigit", "\uff11", point}, InvalidCase{"ArabicDigit", "\u0663", point},
+        InvalidCase{"HalfOfMultiByteSeparator", "3\xd9", arabic},
+        InvalidCase{"TwoMultiByteSeparators", "3\u066b\u066b7", arabic},
+        InvalidCase{"PointUnderMultiByte", "3.7", arabic},
+        InvalidCase{"EmbeddedNul",
+                    "12\0"
+                    "34"s,
+                    point},
+        InvalidCase{"TrailingNul", "12\0"s, point}, InvalidCase{"InvalidUtf8", "\xff\xfe", point},
+        InvalidCase{"MillionSeparators", repeated(1000000, '.'), point},
+        InvalidCase{"MillionDigitsThenLetter", repeated(1000000, '5') + "x", point}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Overflow, AmountRefused,
+                         testing::Values(InvalidCase{"AboveLargest", "1.19E4932", point},
+                                         InvalidCase{"LargestExponent", "1E4999", point},
+                                         InvalidCase{"NegativeAboveLargest", "-1E4933", point},
+                                         InvalidCase{"MillionDigits", "1" + repeated(999999, '0'), point},
+                                         InvalidCase{"DigitsAndExponent", repeated(100, '9') + "E4900",
+                                                     point}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AmountMessage, NamesTheTextAsTyped) {
+    try {
+        textToAmount("3.7.0", point);
+        FAIL() << "no error";
+    } catch (const EConvertError &e) {
+        EXPECT_STREQ(e.what(), "'3.7.0' is not a valid floating point value");
+    }
+}
+
+TEST(AmountMessage, KeepsAnEmbeddedNul) {
+    try {
+        textToAmount("1\0002"s, point);
+        FAIL() << "no error";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), "'1\0002' is not a valid floating point value"s);
+    }
+}
+
+// Long digit strings against the library reading the very same text.
+TEST(AmountLongTexts, AgreeWithTheLibrary) {
+    std::mt19937_64 random(42);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(20, 15000);
+    std::uniform_int_distribution<int> exponent(-4999, 4999);
+    for (int i = 0; i < 300; ++i) {
+        std::string text(static_cast<std::size_t>(length(random)), '0');
+        for (char &c : text)
+            c = static_cast<char>('0' + digit(random));
+        text.insert(static_cast<std::size_t>(digit(random)), ".");
+        text += "E" + std::to_string(exponent(random) / (i % 3 == 0 ? 1 : 400));
+        const Extended want = libraryReading(text);
+        if (std::isinf(want)) {
+            EXPECT_THROW(textToAmount(text, point), EConvertError);
+        } else if (want < std::numeric_limits<Extended>::min()) {
+            EXPECT_EQ(textToAmount(text, point), 0.0L);
+        } else {
+            EXPECT_EQ(textToAmount(text, point), want) << text.substr(0, 40) << "... length " << text.size();
+        }
+    }
+}
+
+// What the keypad produces, and a little more: up to 19 digits, with
+// exponents that keep the number within 10^±27 of its digits.
+TEST(AmountShortTexts, AgreeWithTheLibrary) {
+    std::mt19937_64 random(1234);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 19);
+    std::uniform_int_distribution<int> exponent(-27, 27);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(static_cast<std::size_t>(length(random)), '0');
+        for (char &c : text)
+            c = static_cast<char>('0' + digit(random));
+        text.insert(static_cast<std::size_t>(digit(random)) % (text.size() + 1), ".");
+        if (i % 2 == 0) text += "E" + std::to_string(exponent(random));
+        ASSERT_EQ(textToAmount(text, point), libraryReading(text)) << text;
+    }
+}
+
+TEST(AmountLongTexts, MillionDigitsAgreeWithTheLibrary) {
+    std::string text(1000000, '7');
+    text[3] = '.';
+    EXPECT_EQ(textToAmount(text, point), libraryReading(text));
+}
+
+// The caller's floating-point environment: traps, rounding, precision and
+// raised flags as they were before.
+class CallerEnvironment : public testing::Test {
+protected:
+    void SetUp() override { std::fegetenv(&saved_); }
+    void TearDown() override { std::fesetenv(&saved_); }
+
+private:
+    std::fenv_t saved_;
+};
+
+TEST_F(CallerEnvironment, RoundingModeAndFlagsAreLeftAlone) {
+    const Extended third = libraryReading("0." + repeated(30, '3'));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_UPWARD);
+    std::feraiseexcept(FE_DIVBYZERO);
+    EXPECT_EQ(textToAmount("0.1", point), 0.1L);
+    EXPECT_EQ(textToAmount(repeated(30, '3') + "E-30", point), third);
+    EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
+    EXPECT_EQ(textToAmount("1E-4940", point), 0.0L);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+}
+
+TEST_F(CallerEnvironment, NoFlagsRaisedStaysNoFlags) {
+    const std::string longText = "0." + repeated(40, '3');
+    const Extended third = libraryReading(longText);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Extended read = textToAmount(longText, point);
+    const Extended tenth = textToAmount("0.1", point);
+    EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(read, third);
+    EXPECT_EQ(tenth, 0.1L);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(CallerEnvironment, EnabledTrapsAreNotHit) {
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    EXPECT_THROW(textToAmount("1E4999", point), EConvertError);
+    EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
+    EXPECT_THROW(textToAmount(repeated(30, '9') + "E4903", point), EConvertError);
+    EXPECT_EQ(textToAmount("1E-4940", point), 0.0L);
+    EXPECT_EQ(textToAmount("2.5", point), 2.5L);
+    EXPECT_EQ(fegetexcept(), FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
+
+TEST_F(CallerEnvironment, DoublePrecisionControlDoesNotShortenTheResult) {
+    fpu_control_t control;
+    _FPU_GETCW(control);
+    const fpu_control_t doublePrecision = (control & ~_FPU_EXTENDED) | _FPU_DOUBLE;
+    _FPU_SETCW(doublePrecision);
+    const Extended nineteen = textToAmount("1234567890123456789", point);
+    const Extended tenth = textToAmount("0.1", point);
+    fpu_control_t after;
+    _FPU_GETCW(after);
+    _FPU_SETCW(control);
+    EXPECT_EQ(nineteen, 1234567890123456789.0L);
+    EXPECT_EQ(tenth, 0.1L);
+    EXPECT_EQ(after, doublePrecision);
+}
+
+} // namespace
+} // namespace rtl
