@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "application.h"
+#include "modal_return.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@ TMessageForm::TMessageForm(const QString &caption, const QString &text, QWidget 
 QString TMessageForm::text() const { return text_->text(); }
 
 void ShowMessage(const std::string &text) {
+    const ModalReturn modalReturn;
     TMessageForm box(Application ? Application->Title() : QString(), QString::fromStdString(text));
     box.exec();
 }
