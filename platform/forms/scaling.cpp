@@ -14,10 +14,22 @@ int scale(int v, int m, int d) {
     const long long num = static_cast<long long>(v) * m;
     const long long q = num / d;
     const long long r = num % d;
-    // Round the remainder half away from zero.
     if (2 * std::llabs(r) >= std::llabs(static_cast<long long>(d)))
         return static_cast<int>(q + (((num < 0) != (d < 0)) ? -1 : 1));
     return static_cast<int>(q);
+}
+
+QRect scaleEdges(const QRect &r, int m, int d) {
+    const int left = scale(r.x(), m, d);
+    const int top = scale(r.y(), m, d);
+    const int width = scale(r.x() + r.width(), m, d) - left;
+    const int height = scale(r.y() + r.height(), m, d) - top;
+    return {left, top, width, height};
+}
+
+int scaleFontHeight(int height, int m, int d, int pixelsPerInch) {
+    const int points = -scale(height, 72, pixelsPerInch);
+    return -scale(scale(points, m, d), pixelsPerInch, 72);
 }
 
 int displayPixelsPerInch() {
@@ -25,28 +37,24 @@ int displayPixelsPerInch() {
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
+int textHeight(const QFont &font) { return QFontMetrics(font).height(); }
+
 void scaleFormToDisplay(TForm &form) {
     const int P = displayPixelsPerInch();
     if (P != form.PixelsPerInch) form.Font().height = scale(form.Font().height, P, form.PixelsPerInch);
-    const int H = QFontMetrics(form.Font().toQFont()).height();
-    if (H == form.TextHeight) return;
+    const int H = textHeight(form.Font().toQFont());
     const int D = form.TextHeight;
+    if (H == D) return;
     for (QWidget *control : form.controls()) {
-        const QRect g = control->geometry();
-        const int left = scale(g.x(), H, D);
-        const int top = scale(g.y(), H, D);
-        const int width = scale(g.x() + g.width(), H, D) - left;
-        const int height = scale(g.y() + g.height(), H, D) - top;
+        const QRect scaled = scaleEdges(control->geometry(), H, D);
         if (auto *label = dynamic_cast<TLabel *>(control)) {
             TFont font = label->Font();
-            const int points = -scale(font.height, 72, P);
-            const int scaledPoints = scale(points, H, D);
-            font.height = -scale(scaledPoints, P, 72);
+            font.height = scaleFontHeight(font.height, H, D, P);
             label->setFont(font);
             // A label sizes itself to its text again; only its edges move.
-            label->setBounds(left, top, width, height);
+            label->setBounds(scaled.x(), scaled.y(), scaled.width(), scaled.height());
         } else {
-            control->setGeometry(left, top, width, height);
+            control->setGeometry(scaled);
         }
     }
 }

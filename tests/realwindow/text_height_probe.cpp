@@ -1,0 +1,18 @@
+// Prints what the display tells the register's scaling: its logical pixels
+// per inch and the zero's height in the form font at that resolution.
+#include "font.h"
+#include "scaling.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    const int P = displayPixelsPerInch();
+    TFont font;
+    font.height = P == 120 ? -13 : scale(-13, P, 120);
+    std::printf("%d %d\n", P, textHeight(font.toQFont()));
+    return 0;
+}

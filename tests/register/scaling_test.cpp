@@ -1,0 +1,130 @@
+// Scaling the layout to the display. Run once per display resolution (the
+// environment sets the pixels per inch); expected places are derived from
+// the description's own numbers and the zero's measured height.
+#include "register_fixture.h"
+#include "test_application_main.h"
+
+#include "form_description.h"
+#include "scaling.h"
+
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+struct DesignControl {
+    QString name;
+    QString className;
+    QRect rect;
+    int fontHeight = 0;
+};
+
+// The controls as the embedded description stores them.
+std::vector<DesignControl> designControls() {
+    QFile file(QStringLiteral(":/TCASHREG"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no embedded form description");
+    const QByteArray text = file.readAll();
+    const DescriptionObject root = parseFormDescription(std::string_view(text.constData(), size_t(text.size())), "TCASHREG");
+    std::vector<DesignControl> controls;
+    for (const DescriptionObject &o : root.children) {
+        DesignControl c{QString::fromStdString(o.name), QString::fromStdString(o.className), {}, 0};
+        int l = 0, t = 0, w = 0, h = 0;
+        for (const DescriptionProperty &p : o.properties) {
+            if (p.name == "Left") l = int(p.value.integer);
+            if (p.name == "Top") t = int(p.value.integer);
+            if (p.name == "Width") w = int(p.value.integer);
+            if (p.name == "Height") h = int(p.value.integer);
+            if (p.name == "Font.Height") c.fontHeight = int(p.value.integer);
+        }
+        c.rect = QRect(l, t, w, h);
+        controls.push_back(c);
+    }
+    return controls;
+}
+
+int formFontHeightAt(int P) { return P == 120 ? -13 : scale(-13, P, 120); }
+
+int measuredH(int P) {
+    TFont font;
+    font.height = formFontHeightAt(P);
+    return textHeight(font.toQFont());
+}
+
+} // namespace
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { useUsSettings(); }
+
+    void scaleRoundsHalvesAwayFromZero_data() {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("result");
+        QTest::newRow("form font at 96") << -13 << 96 << 120 << -10;
+        QTest::newRow("form font at 144") << -13 << 144 << 120 << -16;
+        QTest::newRow("half up") << 5 << 1 << 2 << 3;
+        QTest::newRow("negative half") << -5 << 1 << 2 << -3;
+        QTest::newRow("below half") << 7 << 1 << 3 << 2;
+        QTest::newRow("row top at 13/16") << 120 << 13 << 16 << 98;
+        QTest::newRow("exact") << 32 << 13 << 16 << 26;
+    }
+
+    void scaleRoundsHalvesAwayFromZero() {
+        QFETCH(int, v);
+        QFETCH(int, m);
+        QFETCH(int, d);
+        QFETCH(int, result);
+        QCOMPARE(scale(v, m, d), result);
+    }
+
+    // A zero of 13 pixels at 96 pixels per inch.
+    void edgesAndFontsAtThirteenSixteenths() {
+        QCOMPARE(scaleEdges(QRect(32, 120, 489, 41), 13, 16), QRect(26, 98, 397, 33));
+        QCOMPARE(scaleEdges(QRect(40, 128, 25, 25), 13, 16), QRect(33, 104, 20, 20));
+        QCOMPARE(scaleFontHeight(-17, 13, 16, 96), -15);
+        QCOMPARE(scaleFontHeight(-17, 16, 16, 120), -17);
+    }
+
+    void layoutFollowsTheDisplay() {
+        const int P = displayPixelsPerInch();
+        const int H = measuredH(P);
+        RegisterFixture r;
+        QCOMPARE(r.form().Font().height, formFontHeightAt(P));
+        // The window itself is never scaled.
+        QCOMPARE(r.form().frameGeometry(), QRect(192, 120, 583, 604));
+        for (const DesignControl &c : designControls()) {
+            auto *control = r.form().findChild<QWidget *>(c.name);
+            QVERIFY2(control, qPrintable(c.name));
+            const QRect expected = H == 16 ? c.rect : scaleEdges(c.rect, H, 16);
+            if (c.className == "TLabel") {
+                QCOMPARE(control->pos(), expected.topLeft());
+                auto *label = static_cast<TLabel *>(control);
+                const int fontHeight = H == 16 ? c.fontHeight : scaleFontHeight(c.fontHeight, H, 16, P);
+                QCOMPARE(label->Font().height, fontHeight);
+            } else {
+                QCOMPARE(control->geometry(), expected);
+            }
+        }
+        if (QTest::currentTestFailed()) qInfo("P = %d, H = %d", P, H);
+    }
+
+    void scrollBarsAppearOnlyWhenTheLayoutOutgrowsTheWindow() {
+        const int H = measuredH(displayPixelsPerInch());
+        RegisterFixture r;
+        auto *area = r.form().findChild<QScrollArea *>();
+        QTest::qWait(10);
+        const QSize viewport = area->maximumViewportSize();
+        const bool wide = scale(521, H, 16) > viewport.width();
+        const bool tall = scale(537, H, 16) > viewport.height();
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), wide);
+        QCOMPARE(area->verticalScrollBar()->isVisible(), tall);
+    }
+};
+
+CASHREG_TEST_MAIN(ScalingTest)
+#include "scaling_test.moc"
