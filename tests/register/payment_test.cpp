@@ -5,6 +5,8 @@
 #include "rtl/regional_settings.h"
 #include "test_application_main.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class PaymentTest : public QObject {
@@ -177,6 +179,43 @@ private slots:
         // The register takes input again.
         r.click("a");
         QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+    }
+
+    // The keypad has no limit; a tender typed for ever still reports, scrolls
+    // and clears, and the order is untouched.
+    void aHundredThousandCharacterTender_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("too large for the range") << QString(100000, QLatin1Char('9')) << "";
+        QTest::newRow("leading zeros") << QString(99999, QLatin1Char('0')) + "7" << "$4.50";
+    }
+
+    void aHundredThousandCharacterTender() {
+        QFETCH(QString, typed);
+        QFETCH(QString, change);
+        RegisterFixture r;
+        r.click("a");
+        // What the keypad would have appended, all but the last key.
+        r.label("ltendered")->setCaption(typed.chopped(1).toStdString());
+        r.click(typed.endsWith('9') ? "nine" : "seven");
+        QCOMPARE(r.text("ltendered"), typed);
+        auto *area = r.form().findChild<QScrollArea *>();
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        ModalCloser closer(Qt::Key_Return);
+        r.click("change");
+        if (change.isEmpty()) {
+            QVERIFY(closer.seen().isErrorBox);
+            QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");
+            QCOMPARE(r.text("lchange"), QString());
+        } else {
+            QVERIFY(!closer.seen().opened);
+            QCOMPARE(r.text("lchange"), change);
+        }
+        QCOMPARE(r.text("ltendered"), typed);
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+        r.click("wipe");
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        QCOMPARE(r.text("lsubtotal"), QStringLiteral("$2.50"));
     }
 
     void pointKeyTypesTheRegionalSeparator() {
