@@ -2,7 +2,6 @@
 // Serve shows the change or tells the clerk why it cannot.
 #include "modal_closer.h"
 #include "register_fixture.h"
-#include "rtl/regional_settings.h"
 #include "test_application_main.h"
 
 #include <QScrollArea>
@@ -219,13 +218,7 @@ private slots:
     }
 
     void pointKeyTypesTheRegionalSeparator() {
-        rtl::RegionalSettings de;
-        de.currencySymbol = "\u20ac";
-        de.currencyPlacement = 3;
-        de.negativeCurrencyForm = 8;
-        de.thousandsSeparator = ".";
-        de.decimalSeparator = ",";
-        rtl::setCurrentRegionalSettings(de);
+        useGermanSettings();
         RegisterFixture r;
         r.click("d one point three five");
         QCOMPARE(r.button("point")->text(), QStringLiteral("&."));

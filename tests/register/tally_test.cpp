@@ -1,10 +1,22 @@
 // Counting items up and down through the real buttons: each row's count and
 // cost, the order total, and New Order.
 #include "register_fixture.h"
-#include "rtl/regional_settings.h"
 #include "test_application_main.h"
 
 #include <QTest>
+
+namespace {
+
+// Every count "0" and every money label the money text of zero.
+bool showsEmptyOrder(const RegisterFixture &r) {
+    for (const char *count : {"lburgernum", "lfliesnum", "ltripenum", "ltunanum", "lroachnum"})
+        if (r.text(count) != QStringLiteral("0")) return false;
+    for (const char *money : {"lburgercost", "lfliescost", "ltripecost", "ltunacost", "lroachcost", "lsubtotal"})
+        if (r.text(money) != QStringLiteral("$0.00")) return false;
+    return true;
+}
+
+} // namespace
 
 class TallyTest : public QObject {
     Q_OBJECT
@@ -14,10 +26,7 @@ private slots:
 
     void firstViewShowsAnEmptyOrder() {
         RegisterFixture r;
-        for (const char *count : {"lburgernum", "lfliesnum", "ltripenum", "ltunanum", "lroachnum"})
-            QCOMPARE(r.text(count), QStringLiteral("0"));
-        for (const char *money : {"lburgercost", "lfliescost", "ltripecost", "ltunacost", "lroachcost", "lsubtotal"})
-            QCOMPARE(r.text(money), QStringLiteral("$0.00"));
+        QVERIFY(showsEmptyOrder(r));
         QCOMPARE(r.text("ltendered"), QString());
         QCOMPARE(r.text("lchange"), QString());
         const QFontMetrics metrics(r.label("lchange")->Font().toQFont());
@@ -83,10 +92,7 @@ private slots:
         RegisterFixture r;
         for (int k = 0; k < n; ++k) r.form().onemore(r.button(plus));
         for (int k = 0; k < n; ++k) r.form().onemore(r.button(minus));
-        for (const char *count : {"lburgernum", "lfliesnum", "ltripenum", "ltunanum", "lroachnum"})
-            QCOMPARE(r.text(count), QStringLiteral("0"));
-        for (const char *money : {"lburgercost", "lfliescost", "ltripecost", "ltunacost", "lroachcost", "lsubtotal"})
-            QCOMPARE(r.text(money), QStringLiteral("$0.00"));
+        QVERIFY(showsEmptyOrder(r));
     }
 
     void countStopsAt255() {
@@ -110,10 +116,7 @@ private slots:
         r.click("change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$2.35"));
         r.click("new");
-        for (const char *count : {"lburgernum", "lfliesnum", "ltripenum", "ltunanum", "lroachnum"})
-            QCOMPARE(r.text(count), QStringLiteral("0"));
-        for (const char *money : {"lburgercost", "lfliescost", "ltripecost", "ltunacost", "lroachcost", "lsubtotal"})
-            QCOMPARE(r.text(money), QStringLiteral("$0.00"));
+        QVERIFY(showsEmptyOrder(r));
         QCOMPARE(r.text("ltendered"), QString());
         QCOMPARE(r.text("lchange"), QString());
         // The tally itself starts over, not only the labels.
@@ -123,13 +126,7 @@ private slots:
     }
 
     void displayFollowsTheRegionalSettings() {
-        rtl::RegionalSettings de;
-        de.currencySymbol = "\u20ac";
-        de.currencyPlacement = 3;
-        de.negativeCurrencyForm = 8;
-        de.thousandsSeparator = ".";
-        de.decimalSeparator = ",";
-        rtl::setCurrentRegionalSettings(de);
+        useGermanSettings();
         RegisterFixture r;
         for (int k = 0; k < 255; ++k) r.form().onemore(r.button("c"));
         r.click("a");

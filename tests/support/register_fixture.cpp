@@ -32,6 +32,16 @@ void RegisterFixture::click(const QString &names) {
         QTest::mouseClick(button(name), Qt::LeftButton);
 }
 
+void useGermanSettings() {
+    rtl::RegionalSettings de;
+    de.currencySymbol = "\u20ac";
+    de.currencyPlacement = 3;
+    de.negativeCurrencyForm = 8;
+    de.thousandsSeparator = ".";
+    de.decimalSeparator = ",";
+    rtl::setCurrentRegionalSettings(de);
+}
+
 void useUsSettings() {
     rtl::RegionalSettings us;
     us.currencySymbol = "$";

@@ -26,3 +26,6 @@ private:
 
 // Regional settings as a US-English desktop has them.
 void useUsSettings();
+
+// Regional settings as a German desktop has them: "1.234,50 €".
+void useGermanSettings();
