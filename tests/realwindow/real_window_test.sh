@@ -28,6 +28,19 @@ done
 red=$(count_colour after 416 392 60 19 ff0000)
 [ "$red" -gt 20 ] || fail "the order total is not drawn in red"
 
+# Real key presses: Alt+digit and the numeric keypad type, other characters
+# do not.
+tendered_before=$(count_colour after 416 448 80 19 ffff00)
+xdotool windowfocus --sync "$window"
+xdotool key --delay 30 alt+7 KP_3 plus e KP_Decimal
+for _ in $(seq 50); do
+    screenshot typed
+    tendered_after=$(count_colour typed 416 448 80 19 ffff00)
+    [ "$tendered_after" -gt "$tendered_before" ] && break
+    sleep 0.1
+done
+[ "$tendered_after" -gt "$tendered_before" ] || fail "the typed keys did not reach the tendered amount"
+
 click_at 173 508
 for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$register_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
