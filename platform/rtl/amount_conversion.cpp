@@ -100,8 +100,10 @@ Extended byLibrary(const Decimal &d) {
     const auto limit = static_cast<std::size_t>(libraryDigits);
     const std::size_t fromHead = std::min(d.head.size(), limit);
     const std::size_t fromTail = std::min(d.tail.size(), limit - fromHead);
-    std::memcpy(text, d.head.data(), fromHead);
-    std::memcpy(text + fromHead, d.tail.data(), fromTail);
+    // An empty part may have no storage at all; memcpy must not see its null
+    // pointer even for no bytes.
+    std::copy_n(d.head.data(), fromHead, text);
+    std::copy_n(d.tail.data(), fromTail, text + fromHead);
     char *out = text + fromHead + fromTail;
     const auto taken = static_cast<std::int64_t>(fromHead + fromTail);
     std::int64_t power = d.power + (d.count() - taken);
@@ -113,6 +115,17 @@ Extended byLibrary(const Decimal &d) {
     out = std::to_chars(out, text + sizeof text - 1, power).ptr;
     *out = '\0';
     return strtold_l(text, nullptr, cLocale());
+}
+
+constexpr unsigned infinityExponent = 0x7fff;
+
+// The biased exponent of an extended value, from its bits: a floating-point
+// test of a subnormal would raise the x87 denormal flag after the guard has
+// gone, and the compiler may move such a test past the guard's end anyway.
+unsigned exponentField(Extended value) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    return (bytes[8] | static_cast<unsigned>(bytes[9]) << 8) & infinityExponent;
 }
 
 } // namespace
@@ -139,9 +152,10 @@ Extended textToAmount(std::string_view text, const RegionalSettings &settings) {
         const FloatingPointGuard environment;
         magnitude = byLibrary(decimal);
     }
-    if (std::isinf(magnitude)) invalid(text);
+    const unsigned exponent = exponentField(magnitude);
+    if (exponent == infinityExponent) invalid(text);
     // Too small for the extended range: the register reads it as nothing.
-    if (magnitude < LDBL_MIN) return zero;
+    if (exponent == 0) return zero;
     return scanned->negative ? -magnitude : magnitude;
 }
 

@@ -1,0 +1,36 @@
+// Regional settings picked by fuzz input bytes, among symbols and separators
+// of one to three UTF-8 bytes, some of them alike, and placements and forms
+// beyond the last one that counts.
+#pragma once
+
+#include "rtl/regional_settings.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace fuzzing {
+
+inline const char *const symbols[] = {"", "$", "\u20ac", "K\u010d", "CHF", "R$", "kr.", "-", "(", " "};
+inline const char *const thousandsSeparators[] = {",", ".", " ", "\u00a0", "'", "\u202f"};
+inline const char *const decimalSeparators[] = {".", ",", "\u066b", "'"};
+
+template <class Table> const char *pick(const Table &table, std::uint8_t byte) {
+    return table[byte % std::size(table)];
+}
+
+inline std::string decimalSeparatorFrom(std::uint8_t byte) {
+    return pick(decimalSeparators, byte);
+}
+
+// Takes five bytes.
+inline rtl::RegionalSettings settingsFrom(const std::uint8_t *bytes) {
+    rtl::RegionalSettings s;
+    s.currencyPlacement = bytes[0] % 6;
+    s.negativeCurrencyForm = bytes[1] % 18;
+    s.currencySymbol = pick(symbols, bytes[2]);
+    s.thousandsSeparator = pick(thousandsSeparators, bytes[3]);
+    s.decimalSeparator = pick(decimalSeparators, bytes[4]);
+    return s;
+}
+
+} // namespace fuzzing
