@@ -1,0 +1,62 @@
+// Instructions per click, counted by callgrind:
+//   valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no
+//            click_instructions register|baseline [CLICKS]
+// Only the CLICKS clicks after the warm-up are collected, so the totals of
+// the profile divided by CLICKS are the cost of one click, from the click to
+// the flushed repaint.
+#include "application.h"
+#include "baseline_window.h"
+#include "button.h"
+#include "mymenu.h"
+#include "offscreen_scene.h"
+
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int warmUpClicks = 20;
+
+void count(int clicks, const std::function<void(int)> &click) {
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < warmUpClicks; ++i)
+        click(i);
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < clicks; ++i)
+        click(warmUpClicks + i);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const bool baseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
+    const int clicks = argc > 2 ? std::atoi(argv[2]) : 100;
+    // Counts stop at 255; the warm-up and the counted presses stay below.
+    if (clicks < 1 || warmUpClicks + clicks > 255) {
+        std::fprintf(stderr, "usage: click_instructions register|baseline [1-%d]\n", 255 - warmUpClicks);
+        return 2;
+    }
+    useOffscreenPlatform();
+    TApplication application(argv[0]);
+    if (baseline) {
+        BaselineWindow window;
+        window.show();
+        for (int i = 0; i < 10; ++i)
+            settle();
+        count(clicks, [&window](int round) {
+            window.rewriteLabels(round + 1);
+            settle();
+        });
+    } else {
+        RegisterScene scene;
+        TButton &plus = scene.button("a");
+        count(clicks, [&](int) { scene.press(plus); });
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "offscreen_scene.h"
+
+#include "application.h"
+#include "mymenu.h"
+#include "rtl/regional_settings.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+void useOffscreenPlatform() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "120");
+}
+
+void settle() {
+    // The repaint is a posted request; one pass delivers it and a second
+    // catches whatever the paint itself posted.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+RegisterScene::RegisterScene() {
+    rtl::setCurrentRegionalSettings(rtl::RegionalSettings{"$", 0, 0, ",", "."});
+    form_ = std::make_unique<TCashreg>(Application);
+    form_->show();
+    for (int i = 0; i < 10; ++i)
+        settle();
+}
+
+RegisterScene::~RegisterScene() = default;
+
+TButton &RegisterScene::button(const char *name) const {
+    auto *b = form_->findChild<TButton *>(QString::fromLatin1(name));
+    if (!b) {
+        std::fprintf(stderr, "the register has no button %s\n", name);
+        std::exit(1);
+    }
+    return *b;
+}
+
+void RegisterScene::press(TButton &button) {
+    button.click();
+    settle();
+}
