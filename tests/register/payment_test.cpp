@@ -204,7 +204,10 @@ private slots:
         r.click("change");
         if (change.isEmpty()) {
             QVERIFY(closer.seen().isErrorBox);
-            QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");
+            // A box cannot show a hundred thousand characters: it shows the
+            // message's first four thousand and an ellipsis.
+            const QString message = "'" + typed + "' is not a valid floating point value.";
+            QCOMPARE(closer.seen().text, message.left(4000) + QChar(0x2026));
             QCOMPARE(r.text("lchange"), QString());
         } else {
             QVERIFY(!closer.seen().opened);

@@ -14,13 +14,21 @@ ModalCloser::ModalCloser(int key) : key_(key) {
 }
 
 void ModalCloser::poll() {
-    if (++polls_ > 2000) {
-        timer_.stop();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        // Stop once the box seen has gone, or when none came at all.
+        if (seen_.opened || ++polls_ > 2000) timer_.stop();
         return;
     }
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    timer_.stop();
+    if (!seen_.opened) record(modal);
+    // The key goes to the box's focused button; until the box has given one
+    // the focus, wait a while. A key that did not close it is sent again.
+    QWidget *target = modal->focusWidget();
+    if (!target && ++unfocusedPolls_ > 200) target = modal;
+    if (target) QTest::keyClick(target, Qt::Key(key_));
+}
+
+void ModalCloser::record(QWidget *modal) {
     seen_.opened = true;
     seen_.caption = modal->windowTitle();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -32,6 +40,4 @@ void ModalCloser::poll() {
         seen_.text = form->text();
         seen_.buttonText = form->okButton()->text();
     }
-    QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
-    QTest::keyClick(target, Qt::Key(key_));
 }

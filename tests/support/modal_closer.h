@@ -21,8 +21,10 @@ public:
 
 private:
     void poll();
+    void record(QWidget *modal);
     QTimer timer_;
     int key_;
     int polls_ = 0;
+    int unfocusedPolls_ = 0;
     ModalSeen seen_;
 };
