@@ -4,5 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-cd build
-ctest --output-on-failure -j"$(nproc)"
+(cd build && ctest --output-on-failure -j"$(nproc)")
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# a short run of each fuzz target.
+bash scripts/sanitize.sh
+bash scripts/fuzz.sh 15

@@ -8,6 +8,7 @@
 #include "rtl/money_text.h"
 #include "rtl/money_value.h"
 #include "rtl/regional_settings.h"
+#include "spoken_names.h"
 
 #include <cstdint>
 
@@ -53,7 +54,10 @@ TButton *senderButton(TObject *Sender) {
 
 } // namespace
 
-TCashreg::TCashreg(TApplication *) { loadDescription(QStringLiteral("TCASHREG"), published()); }
+TCashreg::TCashreg(TApplication *) {
+    loadDescription(QStringLiteral("TCASHREG"), published());
+    nameControlsForScreenReaders(*this);
+}
 
 TPublished TCashreg::published() {
     TPublished p;

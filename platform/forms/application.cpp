@@ -5,13 +5,18 @@
 #include "form.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
+#include "settings_watcher.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +25,16 @@ TApplication *Application = nullptr;
 namespace {
 
 int signalPipe[2] = {-1, -1};
+bool haltingNormally = false;
+
+// When the display goes away at the end of the desktop session, Qt ends the
+// process from inside its event loop with a failure code; the register has
+// nothing to save and ends with 0 on every way out.
+extern "C" void haltAtSessionEnd() {
+    if (haltingNormally) return;
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 extern "C" void onTerminationSignal(int) {
     const char byte = 1;
@@ -36,12 +51,20 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
     rtl::reloadRegionalSettings();
     title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Named as PNG, the icon is read by the built-in reader: no MIME lookup
+    // and no search of the image plug-ins at every start.
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
     Application = this;
     installTerminationSignals();
+    std::atexit(haltAtSessionEnd);
+    // Reaching the system bus is left until the loop runs, so that it never
+    // delays the window's first appearance.
+    settingsWatcher_ = new SettingsWatcher(qapp_.get());
+    QTimer::singleShot(0, settingsWatcher_, &SettingsWatcher::start);
 }
 
 TApplication::~TApplication() {
+    haltingNormally = true;
     // The application owns its forms; they go before Qt does.
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
     forms_.clear();

@@ -10,6 +10,7 @@
 #include <string>
 
 class QApplication;
+class SettingsWatcher;
 class TForm;
 
 class TApplication {
@@ -40,6 +41,10 @@ public:
     TForm *MainForm() const { return mainForm_; }
     const QString &Title() const { return title_; }
 
+    // Re-reads the regional settings when the system's locale changes; it
+    // starts watching once the message loop first runs.
+    SettingsWatcher *settingsWatcher() const { return settingsWatcher_; }
+
     // Reports an exception in the error box; the silent kind is dropped.
     void ShowException(std::exception_ptr exception);
 
@@ -61,6 +66,7 @@ private:
     std::unique_ptr<QApplication> qapp_;
     QString title_;
     TForm *mainForm_ = nullptr;
+    SettingsWatcher *settingsWatcher_ = nullptr;
     std::vector<TForm *> forms_;
 };
 

@@ -17,7 +17,12 @@ void TButton::setCaption(const std::string &caption) {
     // Accelerators are claimed by the form's own character search, which
     // leaves the focus where it is; Qt's mnemonic shortcut would move it.
     setShortcut(QKeySequence());
-    setAccessibleName(text().remove(QLatin1Char('&')));
+    if (spokenName_.isEmpty()) setAccessibleName(text().remove(QLatin1Char('&')));
+}
+
+void TButton::setSpokenName(const std::string &name) {
+    spokenName_ = QString::fromStdString(name);
+    setAccessibleName(spokenName_.isEmpty() ? text().remove(QLatin1Char('&')) : spokenName_);
 }
 
 QString TButton::accelerator() const {

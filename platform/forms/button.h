@@ -16,6 +16,10 @@ public:
     std::string Caption() const { return text().toStdString(); }
     void setCaption(const std::string &caption);
 
+    // What an assistive client calls the button when its caption alone
+    // does not say what it does ("Add Chunder Burger" for a "+").
+    void setSpokenName(const std::string &name);
+
     // The character after the first "&" of the caption, when there is one
     // that is not the caption's last character.
     QString accelerator() const;
@@ -31,4 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QString spokenName_;
 };

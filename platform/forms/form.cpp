@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessible_controls.h"
 #include "application.h"
 #include "bevel.h"
 #include "button.h"
@@ -9,13 +10,13 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    registerAccessibleControls();
+    // The scroll area fills the client area by hand: a layout would ask it
+    // for a size hint, which loads the desktop font only to measure it.
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
@@ -27,7 +28,6 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     surface_->setAutoFillBackground(true);
     scrollArea_->setWidget(surface_);
     scrollArea_->viewport()->setAutoFillBackground(true);
-    layout->addWidget(scrollArea_);
     setColor(color_);
 }
 
@@ -101,6 +101,7 @@ bool TForm::event(QEvent *event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+        scrollArea_->setGeometry(rect());
         fitOuterSize();
         break;
     default:

@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "accessible_controls.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -10,6 +12,7 @@ constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt
 TLabel::TLabel(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    registerAccessibleControls();
     qfont_ = font_.toQFont();
     fitToText();
 }
@@ -20,9 +23,24 @@ void TLabel::setCaption(const std::string &caption) {
     const QString text = QString::fromStdString(caption);
     if (text == caption_) return;
     caption_ = text;
-    setAccessibleName(caption_);
     fitToText();
     update();
+    announceLabelText(this);
+}
+
+QString TLabel::shownText() const {
+    // "&&" draws one "&"; any other "&" only marks the next character.
+    QString shown;
+    shown.reserve(caption_.size());
+    for (qsizetype i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == QLatin1Char('&') && ++i == caption_.size()) break;
+        shown += caption_[i];
+    }
+    return shown;
+}
+
+void TLabel::setSpokenDescription(const std::string &description) {
+    setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TLabel::setColor(TColor color) {

@@ -18,6 +18,12 @@ public:
     // Setting the text already shown repaints nothing.
     void setCaption(const std::string &caption);
     QString captionText() const { return caption_; }
+    // The caption as drawn: an accelerator's "&" is not shown.
+    QString shownText() const;
+
+    // What an assistive client reads out to say what the label shows,
+    // "Order total" rather than just "$5.00".
+    void setSpokenDescription(const std::string &description);
 
     TColor Color() const { return color_; }
     void setColor(TColor color);

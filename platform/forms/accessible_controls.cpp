@@ -1,0 +1,49 @@
+#include "accessible_controls.h"
+
+#include "form.h"
+#include "label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// The label paints its own text, so the generic widget interface would
+// offer a nameless "client"; this one reads the caption instead.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const TLabel *>(widget())->shownText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The layer's controls have no meta-objects of their own, so the factory is
+// asked with their base's class name and must recognise them by type. A form
+// would otherwise be a nameless "filler", which a screen reader does not
+// present as the application's window.
+QAccessibleInterface *controlInterface(const QString &, QObject *object) {
+    if (auto *label = dynamic_cast<TLabel *>(object)) return new LabelAccessible(label);
+    if (auto *form = dynamic_cast<TForm *>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void registerAccessibleControls() {
+    static const bool registered = [] {
+        QAccessible::installFactory(controlInterface);
+        return true;
+    }();
+    (void)registered;
+}
+
+void announceLabelText(TLabel *label) {
+    // Building the event asks for the label's interface; with no assistive
+    // client listening that is work nobody needs.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,38 @@
+#include "spoken_names.h"
+
+#include "mymenu.h"
+
+#include <string>
+
+namespace {
+
+struct ItemRow {
+    const char *item;
+    TButton *TCashreg::*plus;
+    TButton *TCashreg::*minus;
+    TLabel *TCashreg::*count;
+    TLabel *TCashreg::*cost;
+};
+
+constexpr ItemRow rows[] = {
+    {"Chunder Burger", &TCashreg::a, &TCashreg::f, &TCashreg::lburgernum, &TCashreg::lburgercost},
+    {"French Flies", &TCashreg::b, &TCashreg::g, &TCashreg::lfliesnum, &TCashreg::lfliescost},
+    {"Fillet Of Tripe", &TCashreg::c, &TCashreg::h, &TCashreg::ltripenum, &TCashreg::ltripecost},
+    {"Tuna Thickshake", &TCashreg::d, &TCashreg::i, &TCashreg::ltunanum, &TCashreg::ltunacost},
+    {"Cockroach Cluster", &TCashreg::e, &TCashreg::j, &TCashreg::lroachnum, &TCashreg::lroachcost},
+};
+
+} // namespace
+
+void nameControlsForScreenReaders(TCashreg &form) {
+    for (const ItemRow &row : rows) {
+        const std::string item = row.item;
+        (form.*row.plus)->setSpokenName("Add " + item);
+        (form.*row.minus)->setSpokenName("Remove " + item);
+        (form.*row.count)->setSpokenDescription(item + " count");
+        (form.*row.cost)->setSpokenDescription(item + " cost");
+    }
+    form.lsubtotal->setSpokenDescription("Order total");
+    form.ltendered->setSpokenDescription("Amount tendered");
+    form.lchange->setSpokenDescription("Change");
+}

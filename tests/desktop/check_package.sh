@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Checks a built .deb: its files are where a desktop looks for them, its
+# dependencies name the Qt libraries the binary links and the two font
+# packages, and lintian finds no errors (its warnings are printed).
+# Usage: check_package.sh FILE.deb
+set -euo pipefail
+deb=$1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+
+[ "$(field Package)" = cashreg ] || fail "the package is called '$(field Package)'"
+[ -n "$(field Version)" ] || fail "the package has no version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture '$(field Architecture)'"
+
+depends=$(field Depends)
+# The package names alone, one a line, without their versions.
+depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libc6 libstdc++6 fonts-liberation2 fonts-cantarell; do
+    grep -qxF -- "$needed" <<<"$depended" || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+for path in \
+    /usr/bin/cashreg \
+    /usr/share/applications/com.gristlewicks.cashreg.desktop \
+    /usr/share/metainfo/com.gristlewicks.cashreg.metainfo.xml \
+    /usr/share/icons/hicolor/32x32/apps/com.gristlewicks.cashreg.png \
+    /usr/share/icons/hicolor/48x48/apps/com.gristlewicks.cashreg.png \
+    /usr/share/icons/hicolor/64x64/apps/com.gristlewicks.cashreg.png \
+    /usr/share/icons/hicolor/128x128/apps/com.gristlewicks.cashreg.png \
+    /usr/share/icons/hicolor/256x256/apps/com.gristlewicks.cashreg.png \
+    /usr/share/icons/hicolor/scalable/apps/com.gristlewicks.cashreg.svg \
+    /usr/share/man/man1/cashreg.1.gz \
+    /usr/share/doc/cashreg/copyright \
+    /usr/share/doc/cashreg/changelog.gz; do
+    grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+# Nothing of the build tree (tests, benchmarks, static libraries) comes along.
+unexpected=$(grep -v -e '/$' <<<"$contents" | grep -v -e '^/usr/bin/cashreg$' -e '^/usr/share/' || true)
+[ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
+
+# The program is stripped and executable.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+[ -x "$unpacked/usr/bin/cashreg" ] || fail "/usr/bin/cashreg is not executable"
+file "$unpacked/usr/bin/cashreg" | grep -q ', stripped' || fail "/usr/bin/cashreg is not stripped"
+
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+[ -z "$report" ] || printf 'lintian:\n%s\n' "$report"
+if grep -q '^E: ' <<<"$report"; then fail "lintian reports errors"; fi
+echo "package check passed: $deb"

@@ -1,0 +1,91 @@
+// The system's locale changes while the register runs: the announcement
+// alone leaves every label as it is; the new settings show from the next
+// refresh or Serve and read the next tendered amount. Runs with LANG as the
+// system locale gives it, so LANG follows the change.
+#include "modal_closer.h"
+#include "register_fixture.h"
+#include "settings_watcher.h"
+#include "test_application_main.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// What a desktop's region settings do: ask the locale service to set the
+// system locale, which then announces it.
+void setSystemLocale(const QStringList &locale) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.locale1"), QStringLiteral("/org/freedesktop/locale1"),
+        QStringLiteral("org.freedesktop.locale1"), QStringLiteral("SetLocale"));
+    call << locale << false;
+    const QDBusMessage reply = QDBusConnection::systemBus().call(call);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
+
+bool announce(const QStringList &locale) {
+    QSignalSpy reloaded(Application->settingsWatcher(), &SettingsWatcher::settingsReloaded);
+    setSystemLocale(locale);
+    return reloaded.wait(10000);
+}
+
+const QString euro = QStringLiteral("\u20ac");
+
+} // namespace
+
+class SettingsChangeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(Application->settingsWatcher()->ready(), 10000); }
+
+    void newSettingsShowFromTheNextRefreshOrServe() {
+        RegisterFixture r;
+        r.click("a five point five");
+        QCOMPARE(r.text("lburgercost"), QStringLiteral("$2.50"));
+        QCOMPARE(r.text("ltendered"), QStringLiteral("5.5"));
+
+        QVERIFY(announce({QStringLiteral("LANG=de_DE.UTF-8")}));
+        QCOMPARE(r.text("lburgercost"), QStringLiteral("$2.50"));
+        QCOMPARE(r.text("lsubtotal"), QStringLiteral("$2.50"));
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
+        QCOMPARE(r.text("ltendered"), QStringLiteral("5.5"));
+
+        // The amount typed before the change is read with the new decimal
+        // separator, which it no longer has.
+        {
+            ModalCloser closer(Qt::Key_Return);
+            r.click("change");
+            QVERIFY(closer.seen().isErrorBox);
+            QCOMPARE(closer.seen().text, QStringLiteral("'5.5' is not a valid floating point value."));
+        }
+
+        // The point key now types the new separator, and Serve writes the
+        // change in the new form while the refreshed labels keep the old.
+        r.click("wipe five point five change");
+        QCOMPARE(r.text("ltendered"), QStringLiteral("5,5"));
+        QCOMPARE(r.text("lchange"), QStringLiteral("3,00 ") + euro);
+        QCOMPARE(r.text("lburgercost"), QStringLiteral("$2.50"));
+
+        r.click("a");
+        QCOMPARE(r.text("lburgercost"), QStringLiteral("5,00 ") + euro);
+        QCOMPARE(r.text("lsubtotal"), QStringLiteral("5,00 ") + euro);
+        QCOMPARE(r.text("lchange"), QStringLiteral("3,00 ") + euro);
+    }
+
+    void aCategoryTheSystemSetsIsTaken() {
+        RegisterFixture r;
+        QVERIFY(announce({QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LC_MONETARY=en_GB.UTF-8")}));
+        r.click("b");
+        QCOMPARE(r.text("lfliescost"), QStringLiteral("\u00a31.20"));
+
+        QVERIFY(announce({QStringLiteral("LANG=en_US.UTF-8")}));
+        r.click("b");
+        QCOMPARE(r.text("lfliescost"), QStringLiteral("$2.40"));
+    }
+};
+
+CASHREG_TEST_MAIN(SettingsChangeTest)
+#include "settings_change_test.moc"
