@@ -56,8 +56,8 @@ void TLabel::setFont(const TFont &font) {
 }
 
 void TLabel::setBounds(int left, int top, int, int) {
+    // The size already follows the text and the font.
     move(left, top);
-    fitToText();
 }
 
 void TLabel::fitToText() {
