@@ -1,4 +1,5 @@
 #include "decimal_digits.h"
+#include "wide_integer.h"
 
 #include <charconv>
 #include <cstring>
@@ -6,22 +7,6 @@
 
 namespace rtl {
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;
-
-constexpr std::uint64_t tenTo(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-constexpr std::uint64_t fiveTo(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 5;
-    return p;
-}
 
 constexpr std::uint64_t lowest18 = tenTo(17);
 constexpr std::uint64_t beyond18 = tenTo(18);

@@ -1,4 +1,5 @@
 #include "money_text.h"
+#include "wide_integer.h"
 
 #include "decimal_digits.h"
 
@@ -23,13 +24,6 @@ struct Kept {
     int count = 0;
     int exponent = 0; // the amount is 0.digits times 10^exponent
 };
-
-constexpr std::uint64_t tenTo(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
 
 Kept cut(Extended magnitude) {
     Kept kept;

@@ -1,23 +1,10 @@
 #include "nearest_extended.h"
+#include "wide_integer.h"
 
 #include <cstring>
 
 namespace rtl {
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;
-
-constexpr std::uint64_t fiveTo(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 5;
-    return p;
-}
-
-int leadingZeros(Wide w) {
-    const auto high = static_cast<std::uint64_t>(w >> 64);
-    return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(w));
-}
 
 // significand * 2^power with the significand's top bit set.
 Extended assemble(std::uint64_t significand, int power) {

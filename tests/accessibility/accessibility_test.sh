@@ -20,10 +20,5 @@ title=$(basename "$program")
 title=${title%%.*}
 title="${title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${title:1}")"
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$register_pid" "$title"
-set +e
-wait "$register_pid"
-rc=$?
-set -e
-register_pid=""
-[ "$rc" -eq 0 ] || fail "the program ended with exit code $rc after Exit was pressed"
+expect_register_exit "Exit was pressed"
 echo "accessibility test passed"

@@ -42,12 +42,5 @@ done
 [ "$tendered_after" -gt "$tendered_before" ] || fail "the typed keys did not reach the tendered amount"
 
 click_at 173 508
-for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$register_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
-set +e
-wait "$register_pid"
-rc=$?
-set -e
-register_pid=""
-[ "$rc" -eq 0 ] || fail "the program ended with exit code $rc"
+expect_register_exit "Exit was clicked"
 echo "real window test passed"

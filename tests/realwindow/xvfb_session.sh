@@ -71,3 +71,17 @@ count_colour() {
 }
 
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Waits for the register to end by itself after what the caller did, and
+# checks that it ended with exit code 0.
+expect_register_exit() {
+    local after=$1 rc
+    for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$register_pid" 2>/dev/null; then fail "the program kept running after $after"; fi
+    set +e
+    wait "$register_pid"
+    rc=$?
+    set -e
+    register_pid=""
+    [ "$rc" -eq 0 ] || fail "the program ended with exit code $rc after $after"
+}
