@@ -14,6 +14,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@ TApplication *Application = nullptr;
 namespace {
 
 int signalPipe[2] = {-1, -1};
+constexpr std::chrono::milliseconds settingsWatcherDelay{300};
 bool haltingNormally = false;
 
 // When the display goes away at the end of the desktop session, Qt ends the
@@ -57,10 +59,10 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     Application = this;
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
-    // Reaching the system bus is left until the loop runs, so that it never
-    // delays the window's first appearance.
+    // Reaching the system bus costs a few milliseconds; it waits until the
+    // window has had time to appear, so it never delays the first paint.
     settingsWatcher_ = new SettingsWatcher(qapp_.get());
-    QTimer::singleShot(0, settingsWatcher_, &SettingsWatcher::start);
+    QTimer::singleShot(settingsWatcherDelay, settingsWatcher_, &SettingsWatcher::start);
 }
 
 TApplication::~TApplication() {
