@@ -43,12 +43,3 @@ BENCHMARK(RegisterPlusPress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BaselineRewrite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    useOffscreenPlatform();
-    TApplication application(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -98,12 +98,3 @@ BENCHMARK(OneMoreDigit)->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(
 BENCHMARK(Serve)->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    useOffscreenPlatform();
-    TApplication application(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

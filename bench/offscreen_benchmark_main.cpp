@@ -1,0 +1,15 @@
+// The main block of the window benchmarks: the offscreen platform, the
+// register's application object, then Google Benchmark.
+#include "application.h"
+#include "offscreen_scene.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char **argv) {
+    useOffscreenPlatform();
+    TApplication application(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
