@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -27,6 +29,15 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 constexpr std::chrono::milliseconds settingsWatcherDelay{300};
+
+// The icon is a PNG, which Qt reads itself. Told so, with content sniffing
+// off, the reader neither loads nor asks the image plug-ins, which would
+// otherwise cost a few milliseconds of every start.
+QPixmap readApplicationIcon() {
+    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 bool haltingNormally = false;
 
 // When the display goes away at the end of the desktop session, Qt ends the
@@ -53,9 +64,7 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
     rtl::reloadRegionalSettings();
     title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
-    // Named as PNG, the icon is read by the built-in reader: no MIME lookup
-    // and no search of the image plug-ins at every start.
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
+    QApplication::setWindowIcon(QIcon(readApplicationIcon()));
     Application = this;
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
