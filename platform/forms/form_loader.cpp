@@ -174,7 +174,7 @@ private:
     }
 
     QWidget *readLabel(const DescriptionObject &o) {
-        auto *label = new TLabel(form_.surface());
+        auto *label = new TLabel(form_.surface(), TLabel::Creation::loading);
         Bounds b;
         TFont font = form_.Font();
         bool parentFont = true;
@@ -266,6 +266,8 @@ void TForm::loadDescriptionText(const QByteArray &text, const QString &sourceNam
     for (TButton *button : buttons()) button->raise();
     applyTabOrder();
     scaleFormToDisplay(*this);
+    for (QWidget *control : controls())
+        if (auto *label = dynamic_cast<TLabel *>(control)) label->Loaded();
     for (TButton *button : buttons()) button->setFont(font_.toQFont());
     updateExtents();
 

@@ -9,11 +9,17 @@ namespace {
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
-TLabel::TLabel(QWidget *parent) : QWidget(parent) {
+TLabel::TLabel(QWidget *parent, Creation creation) : QWidget(parent), loading_(creation == Creation::loading) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     registerAccessibleControls();
     qfont_ = font_.toQFont();
+    fitToText();
+}
+
+void TLabel::Loaded() {
+    if (!loading_) return;
+    loading_ = false;
     fitToText();
 }
 
@@ -25,7 +31,7 @@ void TLabel::setCaption(const std::string &caption) {
     caption_ = text;
     fitToText();
     update();
-    announceLabelText(this);
+    if (!loading_) announceLabelText(this);
 }
 
 QString TLabel::shownText() const {
@@ -61,6 +67,7 @@ void TLabel::setBounds(int left, int top, int, int) {
 }
 
 void TLabel::fitToText() {
+    if (loading_) return;
     // An empty text still takes the room of one space.
     const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
     const QSize size = QFontMetrics(qfont_).size(textFlags, measured);

@@ -12,7 +12,12 @@
 
 class TLabel : public QWidget, public TObject {
 public:
-    explicit TLabel(QWidget *parent);
+    // A label read from a form description is measured once, when the form
+    // calls Loaded(): measuring at every stored property, and again after
+    // scaling, would load font sizes the window never shows.
+    enum class Creation { ready, loading };
+    explicit TLabel(QWidget *parent, Creation creation = Creation::ready);
+    void Loaded();
 
     std::string Caption() const;
     // Setting the text already shown repaints nothing.
@@ -40,6 +45,7 @@ protected:
 private:
     void fitToText();
 
+    bool loading_ = false;
     QString caption_;
     TColor color_ = clNavy;
     TFont font_;
