@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "application_icon.h"
 #include "dispatch.h"
 #include "error_box.h"
 #include "form.h"
@@ -9,10 +10,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
-#include <QImage>
-#include <QImageReader>
-#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -28,16 +25,9 @@ TApplication *Application = nullptr;
 namespace {
 
 int signalPipe[2] = {-1, -1};
-constexpr std::chrono::milliseconds settingsWatcherDelay{300};
+// What the first paint need not wait for waits at most this long.
+constexpr std::chrono::milliseconds deferredStartDelay{300};
 
-// The icon is a PNG, which Qt reads itself. Told so, with content sniffing
-// off, the reader neither loads nor asks the image plug-ins, which would
-// otherwise cost a few milliseconds of every start.
-QPixmap readApplicationIcon() {
-    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 bool haltingNormally = false;
 
 // When the display goes away at the end of the desktop session, Qt ends the
@@ -64,14 +54,14 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
     rtl::reloadRegionalSettings();
     title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
-    QApplication::setWindowIcon(QIcon(readApplicationIcon()));
+    new ApplicationIcon(qapp_.get(), deferredStartDelay);
     Application = this;
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
     // Reaching the system bus costs a few milliseconds; it waits until the
     // window has had time to appear, so it never delays the first paint.
     settingsWatcher_ = new SettingsWatcher(qapp_.get());
-    QTimer::singleShot(settingsWatcherDelay, settingsWatcher_, &SettingsWatcher::start);
+    QTimer::singleShot(deferredStartDelay, settingsWatcher_, &SettingsWatcher::start);
 }
 
 TApplication::~TApplication() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program itself on a real X display, clicked with real X events: the
-# window comes up navy with its headings, a plus click changes a count, and
-# Exit ends the program with exit code 0.
+# window comes up navy with its headings and its icon, a plus click changes
+# a count, and Exit ends the program with exit code 0.
 program=$1
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -13,6 +13,14 @@ yellow=$(count_colour before 128 24 307 30 ffff00)
 [ "$yellow" -gt 100 ] || fail "the heading shows $yellow yellow pixels"
 navy=$(count_colour before 0 0 583 604 000080)
 [ "$navy" -gt 200000 ] || fail "only $navy navy pixels in the window"
+
+# The window manager's icon, the embedded 32 by 32 one, follows the window.
+for _ in $(seq 50); do
+    icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -n2)
+    [[ $icon == *"Icon (32 x 32)"* ]] && break
+    sleep 0.1
+done
+[[ $icon == *"Icon (32 x 32)"* ]] || fail "the window has no 32 x 32 icon: $icon"
 
 # The burger count label, before and after a click on its plus button.
 white_before=$(count_colour before 80 128 20 19 ffffff)
