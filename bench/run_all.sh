@@ -3,12 +3,12 @@
 # prints one table of ratios.
 #   bash bench/run_all.sh [BUILD_DIR] [ROUNDS]
 # BUILD_DIR defaults to build-bench/ in the tree (a RelWithDebInfo build, as
-# the program's own build); ROUNDS (default 30) is how many start-ups of each
+# the program's own build); ROUNDS (default 60) is how many start-ups of each
 # program are alternated.
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$tree/build-bench}")
-rounds=${2:-30}
+rounds=${2:-60}
 
 bash "$tree/scripts/setup.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -63,6 +63,25 @@ read -r _ base_ms base_kib < <(grep '^baseline' "$work/first_paint")
 read -r _ reg_ms reg_kib < <(grep '^program' "$work/first_paint")
 row "start-up to first paint, ms" "$reg_ms" "$base_ms" "$paint" "goal <= 1.05"
 row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$rss" "goal <= 1.05"
+
+# The same start-ups in instructions, which do not move from run to run:
+# from exec until the program sits idle with its window painted and its
+# deferred start-up work done.
+startup_instructions() {
+    local out="$work/start.$(basename "$1")" pid
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1 &
+    pid=$!
+    timeout 60 xdotool search --sync --onlyvisible --name 'Cash Register$' >/dev/null
+    sleep 2
+    callgrind_control -d "$pid" >/dev/null
+    kill "$pid"
+    wait "$pid" || true
+    awk '$1 == "totals:" {print $2}' "$out.1"
+}
+base_start_ir=$(startup_instructions "$build/bench/baseline_program")
+reg_start_ir=$(startup_instructions "$build/src/cashreg")
+row "start-up until idle, instructions" "$reg_start_ir" "$base_start_ir" "$(ratio "$reg_start_ir" "$base_start_ir")" \
+    "for scale"
 kill "$xvfb_pid"
 xvfb_pid=""
 unset DISPLAY
