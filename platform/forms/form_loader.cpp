@@ -261,14 +261,20 @@ void TForm::loadDescriptionText(const QByteArray &text, const QString &sourceNam
     const DescriptionObject root = parseFormDescription(std::string_view(text.constData(), size_t(text.size())), source);
     Loader(*this, source, published).load(root);
 
-    // Controls stack in description order; the buttons are windows of their
-    // own above every drawn control.
-    for (TButton *button : buttons()) button->raise();
-    applyTabOrder();
     scaleFormToDisplay(*this);
-    for (QWidget *control : controls())
-        if (auto *label = dynamic_cast<TLabel *>(control)) label->Loaded();
-    for (TButton *button : buttons()) button->setFont(font_.toQFont());
+    // Once scaled, each control takes its final size and font. Controls stack
+    // in description order; the buttons are windows of their own above every
+    // drawn control.
+    const QFont buttonFont = font_.toQFont();
+    for (QWidget *control : controls()) {
+        if (auto *label = dynamic_cast<TLabel *>(control)) {
+            label->Loaded();
+        } else if (auto *button = dynamic_cast<TButton *>(control)) {
+            button->raise();
+            button->setFont(buttonFont);
+        }
+    }
+    applyTabOrder();
     updateExtents();
 
     if (OnCreate) dispatchEvent([this] { OnCreate(this); });

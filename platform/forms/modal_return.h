@@ -13,9 +13,6 @@ public:
     ModalReturn(const ModalReturn &) = delete;
     ModalReturn &operator=(const ModalReturn &) = delete;
 
-    // The window the box belongs to, for centring and stacking.
-    QWidget *owner() const { return window_; }
-
 private:
     QPointer<QWidget> window_;
     QPointer<QWidget> focus_;

@@ -19,7 +19,8 @@ int scaleFontHeight(int height, int m, int d, int pixelsPerInch);
 // The display's logical pixels per inch (vertical).
 int displayPixelsPerInch();
 
-// The height of the zero in a font on the display.
+// The height of a line of text in a font on the display, which is what
+// measuring the zero gives.
 int textHeight(const class QFont &font);
 
 // Once, after the description is read: the form's font follows the display's
