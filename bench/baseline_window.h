@@ -14,12 +14,9 @@ class BaselineWindow : public QWidget {
 public:
     BaselineWindow();
 
-    // The 17 labels a refresh could touch: every label but the two headings
-    // and the five item names.
-    const std::vector<QLabel *> &rewritableLabels() const { return rewritable_; }
-
-    // Gives each of those labels a new text for the given round, which asks
-    // for its repaint, as a refresh that rewrites everything would.
+    // Gives each of the 17 labels a refresh could touch (every label but the
+    // two headings and the five item names) a new text for the given round,
+    // which asks for its repaint, as a refresh that rewrites everything would.
     void rewriteLabels(int round);
 
 private:

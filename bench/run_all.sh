@@ -11,23 +11,19 @@ build=$(realpath -m "${1:-$tree/build-bench}")
 rounds=${2:-60}
 
 bash "$tree/scripts/setup.sh"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+cd "$tree"
+source scripts/configure.sh
+configure "$build"
 cmake --build "$build" -j"$(nproc)" --target cashreg baseline_program first_paint bench_click \
     click_instructions bench_tender_growth bench_text_routines >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 700 "$work/runtime"
+# The real-window tests' display session: a private folder, a private Xvfb
+# and their clean-up.
+source tests/realwindow/xvfb_session.sh
+mkdir -m 700 "$workdir/runtime"
 # No session bus, no desktop settings: what a plain start on a fresh
 # display meets.
-export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_RUNTIME_DIR="$workdir/runtime"
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_FONT_DPI
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
@@ -49,18 +45,12 @@ ratio() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2
 fmt() { python3 -c "import sys; print(f'{float(sys.argv[1]):{sys.argv[2]}}')" "$1" "$2"; }
 
 echo "== 1. start-up to first paint and peak memory on Xvfb ($rounds rounds each, alternated)"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 120 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	120"
-"$build/bench/first_paint" "$rounds" "$build/bench/baseline_program" "$build/src/cashreg" | tee "$work/first_paint"
-paint=$(awk '$1 == "first_paint_ratio" {print $2}' "$work/first_paint")
-rss=$(awk '$1 == "peak_rss_ratio" {print $2}' "$work/first_paint")
-read -r _ base_ms base_kib < <(grep '^baseline' "$work/first_paint")
-read -r _ reg_ms reg_kib < <(grep '^program' "$work/first_paint")
+start_display 120
+"$build/bench/first_paint" "$rounds" "$build/bench/baseline_program" "$build/src/cashreg" | tee "$workdir/first_paint"
+paint=$(awk '$1 == "first_paint_ratio" {print $2}' "$workdir/first_paint")
+rss=$(awk '$1 == "peak_rss_ratio" {print $2}' "$workdir/first_paint")
+read -r _ base_ms base_kib < <(grep '^baseline' "$workdir/first_paint")
+read -r _ reg_ms reg_kib < <(grep '^program' "$workdir/first_paint")
 row "start-up to first paint, ms" "$reg_ms" "$base_ms" "$paint" "goal <= 1.05"
 row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$rss" "goal <= 1.05"
 
@@ -68,7 +58,7 @@ row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$rss" "goal <= 1.05"
 # from exec until the program sits idle with its window painted and its
 # deferred start-up work done.
 startup_instructions() {
-    local out="$work/start.$(basename "$1")" pid
+    local out="$workdir/start.$(basename "$1")" pid
     valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1 &
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name 'Cash Register$' >/dev/null
@@ -89,45 +79,46 @@ unset DISPLAY
 echo "== 2. one plus press, in instructions (callgrind) and in time (offscreen)"
 for who in register baseline; do
     valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
-        --callgrind-out-file="$work/click.$who" "$build/bench/click_instructions" "$who" 100 2>/dev/null
+        --callgrind-out-file="$workdir/click.$who" "$build/bench/click_instructions" "$who" 100 2>/dev/null
 done
-per_click() { awk '$1 == "totals:" {print $2 / 100}' "$work/click.$1"; }
+per_click() { awk '$1 == "totals:" {print $2 / 100}' "$workdir/click.$1"; }
 reg_ir=$(per_click register)
 base_ir=$(per_click baseline)
 row "plus press, instructions" "$(fmt "$reg_ir" .0f)" "$(fmt "$base_ir" .0f)" "$(ratio "$reg_ir" "$base_ir")" \
     "goal <= 0.5"
 "$build/bench/bench_click" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$work/click.json" --benchmark_out_format=json --benchmark_report_aggregates_only=true \
+    --benchmark_out="$workdir/click.json" --benchmark_out_format=json --benchmark_report_aggregates_only=true \
     2>/dev/null | grep median
 for field in real_time cpu_time; do
-    reg=$(median_of "$work/click.json" RegisterPlusPress "$field")
-    base=$(median_of "$work/click.json" BaselineRewrite "$field")
+    reg=$(median_of "$workdir/click.json" RegisterPlusPress "$field")
+    base=$(median_of "$workdir/click.json" BaselineRewrite "$field")
     row "plus press, ${field/_/ }, us" "$(fmt "$reg" .1f)" "$(fmt "$base" .1f)" "$(ratio "$reg" "$base")" "goal <= 0.5"
 done
 
 echo "== 3. the text routines"
 "$build/bench/bench_text_routines" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$work/text.json" --benchmark_out_format=json --benchmark_report_aggregates_only=true \
+    --benchmark_out="$workdir/text.json" --benchmark_out_format=json --benchmark_report_aggregates_only=true \
     2>/dev/null | grep median
 text_row() {
     local label=$1 ours=$2 theirs=$3 goal=$4
     local a b
-    a=$(median_of "$work/text.json" "$ours" cpu_time)
-    b=$(median_of "$work/text.json" "$theirs" cpu_time)
+    a=$(median_of "$workdir/text.json" "$ours" cpu_time)
+    b=$(median_of "$workdir/text.json" "$theirs" cpu_time)
     row "$label" "$(fmt "$a" .0f)" "$(fmt "$b" .0f)" "$(ratio "$a" "$b")" "$goal"
 }
 text_row "money text vs strfmon %n, ns per 16" MoneyText Strfmon "goal <= 1"
 text_row "money text vs snprintf %.17Le, ns per 16" MoneyText SnprintfDigits "for scale"
+text_row "money text, extended, vs strfmon, ns per 16" MoneyTextExtended Strfmon "for scale"
 text_row "conversion vs strtold, ns per 12" TextToAmount Strtold "goal <= 1.5"
 text_row "conversion vs strtold, 601 chars, ns" TextToAmountLong StrtoldLong "goal <= 1.5"
 
 echo "== 4. how a press grows with the tendered text (offscreen)"
-"$build/bench/bench_tender_growth" --benchmark_repetitions=3 --benchmark_out="$work/growth.json" \
+"$build/bench/bench_tender_growth" --benchmark_repetitions=3 --benchmark_out="$workdir/growth.json" \
     --benchmark_out_format=json --benchmark_report_aggregates_only=true 2>/dev/null | grep median
 for press in OneMoreDigit Serve; do
-    short=$(median_of "$work/growth.json" "$press/10/manual_time" real_time)
+    short=$(median_of "$workdir/growth.json" "$press/10/manual_time" real_time)
     for n in 1000 100000; do
-        t=$(median_of "$work/growth.json" "$press/$n/manual_time" real_time)
+        t=$(median_of "$workdir/growth.json" "$press/$n/manual_time" real_time)
         row "$press at $n chars vs 10 chars, ms" "$(fmt "$t" .3f)" "$(fmt "$short" .3f)" "$(ratio "$t" "$short")" \
             "goal: no step above 100 ms"
     done

@@ -8,15 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
-werror=OFF
-if [ "${CI:-}" = true ]; then werror=ON; fi
+source scripts/configure.sh
 dir=build-fuzz
 targets=(amount_conversion money_text)
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON -DWERROR="$werror" >/dev/null
-else
-    cmake -S . -B "$dir" -DWERROR="$werror" >/dev/null
-fi
+CC=clang CXX=clang++ configure "$dir" -DFUZZ=ON
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 for target in "${targets[@]}"; do
     mkdir -p "$dir/corpus/$target"

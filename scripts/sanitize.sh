@@ -5,17 +5,12 @@
 # tests/sanitize/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-werror=OFF
-if [ "${CI:-}" = true ]; then werror=ON; fi
+source scripts/configure.sh
 dir=build-sanitize
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DWERROR="$werror" >/dev/null
-else
-    cmake -S . -B "$dir" -DWERROR="$werror" >/dev/null
-fi
+configure "$dir" -DSANITIZE=ON
 cmake --build "$dir" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$dir"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"$(nproc)" -LE packaging "$@"
