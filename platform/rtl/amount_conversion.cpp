@@ -6,10 +6,7 @@
 #include "nearest_extended.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cfenv>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <locale.h>
@@ -117,16 +114,12 @@ Extended byLibrary(const Decimal &d) {
     return strtold_l(text, nullptr, cLocale());
 }
 
-constexpr unsigned infinityExponent = 0x7fff;
+constexpr unsigned infinityExponent = extendedExponentMask;
 
 // The biased exponent of an extended value, from its bits: a floating-point
 // test of a subnormal would raise the x87 denormal flag after the guard has
 // gone, and the compiler may move such a test past the guard's end anyway.
-unsigned exponentField(Extended value) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    return (bytes[8] | static_cast<unsigned>(bytes[9]) << 8) & infinityExponent;
-}
+unsigned exponentField(Extended value) { return bitsOf(value).signAndExponent & extendedExponentMask; }
 
 } // namespace
 

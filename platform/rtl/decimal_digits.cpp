@@ -2,8 +2,6 @@
 #include "wide_integer.h"
 
 #include <charconv>
-#include <cstring>
-#include <system_error>
 
 namespace rtl {
 namespace {
@@ -16,6 +14,9 @@ constexpr std::uint64_t beyond18 = tenTo(18);
 // tenders) and go through the library.
 constexpr int firstWideBinade = -14;
 constexpr int lastWideBinade = 58;
+// Below 10^18 a value has at most 18 digits before the point, so the scale
+// 10^(18 - exponent) never needs a negative power of five.
+static_assert((std::uint64_t{1} << (lastWideBinade + 1)) <= beyond18);
 
 struct Binary {
     std::uint64_t significand; // with the explicit integer bit of the extended format
@@ -23,14 +24,8 @@ struct Binary {
 };
 
 Binary split(Extended value) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    Binary b;
-    std::memcpy(&b.significand, bytes, sizeof b.significand);
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, bytes + sizeof b.significand, sizeof signAndExponent);
-    b.binade = (signAndExponent & 0x7fff) - 16383;
-    return b;
+    const ExtendedBits bits = bitsOf(value);
+    return {bits.significand, int(bits.signAndExponent & extendedExponentMask) - extendedExponentBias};
 }
 
 // floor(value * 10^(18 - exponent)) and whether the discarded fraction is

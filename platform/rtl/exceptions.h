@@ -2,8 +2,9 @@
 // escapes a handler in the error box.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace rtl {
 

@@ -1,20 +1,13 @@
 #include "nearest_extended.h"
 #include "wide_integer.h"
 
-#include <cstring>
 
 namespace rtl {
 namespace {
 
 // significand * 2^power with the significand's top bit set.
 Extended assemble(std::uint64_t significand, int power) {
-    const auto biased = static_cast<std::uint16_t>(power + 63 + 16383);
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &biased, sizeof biased);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return fromBits({significand, static_cast<std::uint16_t>(power + 63 + extendedExponentBias)});
 }
 
 // Rounds the nonzero wide * 2^power to 64 bits, ties to even; `inexactBelow`

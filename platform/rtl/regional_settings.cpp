@@ -22,7 +22,6 @@
 // the defaults, placement 0 and form 0, not strfmon's own fallback.
 #include "regional_settings.h"
 
-#include <climits>
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
