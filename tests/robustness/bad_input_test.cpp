@@ -46,12 +46,12 @@ private slots:
             QWidget *box = QApplication::activeModalWidget();
             boxSeen = box != nullptr;
             if (!box) return;
-            wasErrorBox = box->objectName() == QStringLiteral("ErrorBox");
+            wasErrorBox = describeModal(box).isErrorBox;
             // The clerk clicks New Order twice and types a digit at the box.
             windowClick(r.button("new"));
             windowClick(r.button("new"));
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_5);
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            QTest::keyClick(keyTarget(box), Qt::Key_5);
+            QTest::keyClick(keyTarget(box), Qt::Key_Return);
         });
         windowClick(r.button("change"));
         QVERIFY(boxSeen);
@@ -154,17 +154,20 @@ private slots:
 
     void tendersOfOddShapes_data() {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("change"); // empty: the conversion error
-        QTest::newRow("one digit") << "seven" << money(700 - 250);
-        QTest::newRow("the point alone") << "point" << QString();
-        QTest::newRow("a thousand points") << QString("point ").repeated(1000) << QString();
-        QTest::newRow("digits between points") << "one point two point three" << QString();
-        QTest::newRow("trailing point") << "nine point" << money(900 - 250);
+        QTest::addColumn<QString>("change"); // the change shown, when Serve succeeds
+        QTest::addColumn<QString>("notice"); // the notice, when it does not; neither: the conversion error
+        QTest::newRow("one digit") << "seven" << money(700 - 250) << QString();
+        // The point alone reads as 0, less than the burger's price.
+        QTest::newRow("the point alone") << "point" << QString() << "Please enter sufficient funds!";
+        QTest::newRow("a thousand points") << QString("point ").repeated(1000) << QString() << QString();
+        QTest::newRow("digits between points") << "one point two point three" << QString() << QString();
+        QTest::newRow("trailing point") << "nine point" << money(900 - 250) << QString();
     }
 
     void tendersOfOddShapes() {
         QFETCH(QString, keys);
         QFETCH(QString, change);
+        QFETCH(QString, notice);
         RegisterFixture r;
         r.click("a");
         for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
@@ -175,9 +178,9 @@ private slots:
         if (!change.isEmpty()) {
             QVERIFY(!closer.seen().opened);
             QCOMPARE(r.text("lchange"), change);
-        } else if (typed == QStringLiteral(".")) {
-            QVERIFY(closer.seen().opened); // 0 is less than the burger's price
-            QCOMPARE(closer.seen().text, QStringLiteral("Please enter sufficient funds!"));
+        } else if (!notice.isEmpty()) {
+            QVERIFY(closer.seen().opened);
+            QCOMPARE(closer.seen().text, notice);
         } else {
             QVERIFY(closer.seen().isErrorBox);
             QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");

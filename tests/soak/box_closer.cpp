@@ -1,10 +1,8 @@
 #include "box_closer.h"
 
-#include "message_box.h"
 #include "window_click.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 
 BoxCloser::BoxCloser(QWidget *blockedButton) : blockedButton_(blockedButton) {
@@ -13,8 +11,7 @@ BoxCloser::BoxCloser(QWidget *blockedButton) : blockedButton_(blockedButton) {
 }
 
 void BoxCloser::arm() {
-    opened_ = isErrorBox_ = false;
-    text_.clear();
+    seen_ = {};
     timer_.start();
 }
 
@@ -26,13 +23,7 @@ void BoxCloser::poll() {
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     timer_.stop();
-    opened_ = true;
-    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        isErrorBox_ = true;
-        text_ = box->text();
-    } else if (auto *form = dynamic_cast<TMessageForm *>(modal)) {
-        text_ = form->text();
-    }
+    seen_ = describeModal(modal);
     if (blockedButton_) windowClick(blockedButton_);
-    QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+    QTest::keyClick(keyTarget(modal), Qt::Key_Return);
 }

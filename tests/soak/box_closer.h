@@ -3,6 +3,8 @@
 // register's New Order button with the mouse, which the box must block.
 #pragma once
 
+#include "modal_closer.h"
+
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -16,16 +18,14 @@ public:
     void arm();
     void disarm();
 
-    bool opened() const { return opened_; }
-    bool isErrorBox() const { return isErrorBox_; }
-    const QString &text() const { return text_; }
+    bool opened() const { return seen_.opened; }
+    bool isErrorBox() const { return seen_.isErrorBox; }
+    const QString &text() const { return seen_.text; }
 
 private:
     void poll();
 
     QTimer timer_;
     QPointer<QWidget> blockedButton_;
-    bool opened_ = false;
-    bool isErrorBox_ = false;
-    QString text_;
+    ModalSeen seen_;
 };

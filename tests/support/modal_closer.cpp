@@ -20,7 +20,7 @@ void ModalCloser::poll() {
         if (seen_.opened || ++polls_ > 2000) timer_.stop();
         return;
     }
-    if (!seen_.opened) record(modal);
+    if (!seen_.opened) seen_ = describeModal(modal);
     // The key goes to the box's focused button; until the box has given one
     // the focus, wait a while. A key that did not close it is sent again.
     QWidget *target = modal->focusWidget();
@@ -28,16 +28,20 @@ void ModalCloser::poll() {
     if (target) QTest::keyClick(target, Qt::Key(key_));
 }
 
-void ModalCloser::record(QWidget *modal) {
-    seen_.opened = true;
-    seen_.caption = modal->windowTitle();
+ModalSeen describeModal(QWidget *modal) {
+    ModalSeen seen;
+    seen.opened = true;
+    seen.caption = modal->windowTitle();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        seen_.isErrorBox = true;
-        seen_.hasIcon = box->icon() == QMessageBox::Critical;
-        seen_.text = box->text();
-        if (auto *ok = box->button(QMessageBox::Ok)) seen_.buttonText = ok->text();
+        seen.isErrorBox = true;
+        seen.hasIcon = box->icon() == QMessageBox::Critical;
+        seen.text = box->text();
+        if (auto *ok = box->button(QMessageBox::Ok)) seen.buttonText = ok->text();
     } else if (auto *form = dynamic_cast<TMessageForm *>(modal)) {
-        seen_.text = form->text();
-        seen_.buttonText = form->okButton()->text();
+        seen.text = form->text();
+        seen.buttonText = form->okButton()->text();
     }
+    return seen;
 }
+
+QWidget *keyTarget(QWidget *modal) { return modal->focusWidget() ? modal->focusWidget() : modal; }

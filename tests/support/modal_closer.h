@@ -14,6 +14,15 @@ struct ModalSeen {
     QString buttonText;
 };
 
+class QWidget;
+
+// What an open modal box shows: the error box or a message box.
+ModalSeen describeModal(QWidget *modal);
+
+// Where a key typed at the box goes: its focused button, or the box itself
+// before it has given one the focus.
+QWidget *keyTarget(QWidget *modal);
+
 class ModalCloser {
 public:
     explicit ModalCloser(int key);
@@ -21,7 +30,6 @@ public:
 
 private:
     void poll();
-    void record(QWidget *modal);
     QTimer timer_;
     int key_;
     int polls_ = 0;
