@@ -34,20 +34,12 @@ void sendKey(QString token) {
     QVERIFY(target);
     if (named.contains(token)) {
         const Qt::Key key = (token == "Tab" && (mods & Qt::ShiftModifier)) ? Qt::Key_Backtab : named[token];
-        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
+        sendKeyPair(target, key, mods, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
         return;
     }
     QVERIFY(token.size() == 1);
     const QChar c = token.front();
-    const Qt::Key key = Qt::Key(c.toUpper().unicode());
-    QKeyEvent press(QEvent::KeyPress, key, mods, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, key, mods, QString(c));
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
+    sendKeyPair(target, Qt::Key(c.toUpper().unicode()), mods, QString(c));
 }
 
 QString focusName() {
@@ -108,8 +100,7 @@ private slots:
         QFETCH(QString, tendered);
         QFETCH(QString, burgers);
         RegisterFixture r;
-        QApplication::setActiveWindow(&r.form());
-        QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+        QVERIFY(r.activate());
         QCOMPARE(focusName(), QStringLiteral("a"));
         if (!start.isEmpty()) {
             r.click(start);
@@ -123,8 +114,7 @@ private slots:
 
     void focusedButtonIsDrawnAsDefault() {
         RegisterFixture r;
-        QApplication::setActiveWindow(&r.form());
-        QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+        QVERIFY(r.activate());
         QVERIFY(r.button("a")->isDefault());
         sendKey("Tab");
         QVERIFY(!r.button("a")->isDefault());
@@ -144,8 +134,7 @@ private slots:
         QFETCH(int, closeKey);
         QFETCH(QString, tender);
         RegisterFixture r;
-        QApplication::setActiveWindow(&r.form());
-        QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+        QVERIFY(r.activate());
         r.click(tender);
         {
             ModalCloser closer(closeKey);
@@ -163,8 +152,7 @@ private slots:
 
     void keyedClickFailsLikeAMouseClick() {
         RegisterFixture r;
-        QApplication::setActiveWindow(&r.form());
-        QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+        QVERIFY(r.activate());
         sendKey(".");
         sendKey(".");
         for (int k = 0; k < 24; ++k) sendKey("Tab");

@@ -145,8 +145,7 @@ private slots:
 private:
     void activate(RegisterFixture &r) {
         r.form().show();
-        QApplication::setActiveWindow(&r.form());
-        QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+        QVERIFY(r.activate());
     }
 
     void remember(const QString &action) {
@@ -169,12 +168,7 @@ private:
             pressed = QStringLiteral("point");
         }
         remember(QStringLiteral("key %1 to %2").arg(QKeySequence(key).toString(), target->objectName()));
-        auto send = [&] {
-            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-            QApplication::sendEvent(target, &down);
-            QApplication::sendEvent(target, &up);
-        };
+        auto send = [&] { sendKeyPair(target, key, Qt::NoModifier, text); };
         press(r, model, closer, pressed.toStdString(), send);
     }
 

@@ -3,6 +3,8 @@
 #include "application.h"
 #include "rtl/regional_settings.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QTest>
 
@@ -30,6 +32,18 @@ QString RegisterFixture::text(const QString &labelName) const { return label(lab
 void RegisterFixture::click(const QString &names) {
     for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+bool RegisterFixture::activate() {
+    QApplication::setActiveWindow(form_.get());
+    return QTest::qWaitForWindowActive(form_.get());
+}
+
+void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const QString &text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
 }
 
 void useGermanSettings() {

@@ -20,9 +20,17 @@ public:
     // Mouse clicks on the named buttons, in order; names separated by spaces.
     void click(const QString &names);
 
+    // Makes the register the active window, as a click on its title would;
+    // whether it became active.
+    bool activate();
+
 private:
     std::unique_ptr<TCashreg> form_;
 };
+
+// A key's press and release sent straight to the widget, as the window system
+// delivers them to the focus.
+void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const QString &text);
 
 // Regional settings as a US-English desktop has them.
 void useUsSettings();
