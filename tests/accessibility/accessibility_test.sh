@@ -14,11 +14,11 @@ start_display 120
 # The accessibility bridge serves clients only when told that one listens.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_register "$program"
-# Debian's own interpreter, which the python3-pyatspi package installs into.
 # The title the program file's name gives it: "CASHREG.EXE" would give "Cashreg".
 title=$(basename "$program")
 title=${title%%.*}
 title="${title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${title:1}")"
+# Debian's own interpreter, which the python3-pyatspi package installs into.
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$register_pid" "$title"
 expect_register_exit "Exit was pressed"
 echo "accessibility test passed"

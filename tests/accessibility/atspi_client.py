@@ -122,13 +122,17 @@ for caption in ["Welcome to Gristlewicks", "Order Total", "Amount tendered", "Ch
         fail("no label reads '%s'" % caption)
 
 
-def press(name):
-    actions = buttons[name].queryAction()
+def press_node(node):
+    actions = node.queryAction()
     for i in range(actions.nActions):
         if actions.getName(i) == "Press":
             actions.doAction(i)
             return
-    fail("no Press action on '%s'" % name)
+    fail("no Press action on '%s'" % node.name)
+
+
+def press(name):
+    press_node(buttons[name])
 
 
 def type_keys(keys):
@@ -200,23 +204,23 @@ def dismiss(box):
     ok = [n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
     if not ok:
         fail("the box '%s' has no OK button" % box.name)
-    actions = ok[0].queryAction()
-    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Press"))
+    press_node(ok[0])
     wait_for("the box to close", lambda: not any(w is not None and w.getRole() in DIALOG_ROLES for w in app))
 
 
+def expect_box(what, text):
+    box = wait_for(what + " as a dialog", lambda: box_reads(text))
+    if box.name != TITLE:
+        fail("%s is titled '%s'" % (what, box.name))
+    dismiss(box)
+
+
 press("Serve")
-notice = wait_for("the notice as a dialog", lambda: box_reads("Please enter some funds!"))
-if notice.name != TITLE:
-    fail("the notice is titled '%s'" % notice.name)
-dismiss(notice)
+expect_box("the notice", "Please enter some funds!")
 
 type_keys("5..")
 press("Serve")
-error = wait_for("the error box as a dialog", lambda: box_reads("'5..' is not a valid floating point value."))
-if error.name != TITLE:
-    fail("the error box is titled '%s'" % error.name)
-dismiss(error)
+expect_box("the error box", "'5..' is not a valid floating point value.")
 
 press("New Order")
 expect_text("Order total", "$0.00")
