@@ -14,7 +14,9 @@
 namespace rtl {
 namespace {
 
+using testing_support::expectShape;
 using testing_support::shapeOf;
+using testing_support::strfmonText;
 
 struct LayoutCase {
     const char *locale;
@@ -27,23 +29,7 @@ void PrintTo(const LayoutCase &c, std::ostream *os) {
     *os << c.locale;
 }
 
-std::string strfmonText(locale_t l, double amount) {
-    char text[128];
-    if (strfmon_l(text, sizeof text, l, "%.2n", amount) < 0) return "strfmon failed";
-    return text;
-}
-
 class CurrencyLayout : public testing::TestWithParam<LayoutCase> {};
-
-void expectShape(const std::string &ours, const std::string &library,
-                 const std::optional<std::string> &instead) {
-    if (instead) {
-        EXPECT_NE(ours, library);
-        EXPECT_EQ(ours, *instead);
-    } else {
-        EXPECT_EQ(ours, library);
-    }
-}
 
 TEST_P(CurrencyLayout, PutsSymbolSignAndSpacesWhereStrfmonDoes) {
     const LayoutCase &c = GetParam();

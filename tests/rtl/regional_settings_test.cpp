@@ -21,7 +21,9 @@ void PrintTo(const RegionalSettings &s, std::ostream *os) {
 
 namespace {
 
+using testing_support::expectShape;
 using testing_support::shapeOf;
+using testing_support::strfmonText;
 
 bool installed(const char *name) {
     const locale_t l = newlocale(LC_ALL_MASK, name, nullptr);
@@ -102,26 +104,13 @@ void PrintTo(const StrfmonCase &c, std::ostream *os) {
 
 class StrfmonLayout : public testing::TestWithParam<StrfmonCase> {};
 
-std::string strfmonText(locale_t l, double amount) {
-    char text[128];
-    if (strfmon_l(text, sizeof text, l, "%.2n", amount) < 0) return "strfmon failed";
-    return text;
-}
-
 TEST_P(StrfmonLayout, MatchesTheLibrarysOwn) {
     const StrfmonCase &c = GetParam();
     const locale_t l = newlocale(LC_ALL_MASK, c.locale, nullptr);
     if (!l) GTEST_SKIP() << "locale not installed";
     const RegionalSettings settings = readRegionalSettings(c.locale, c.locale);
     EXPECT_EQ(shapeOf(moneyText(1.23, settings)), shapeOf(strfmonText(l, 1.23)));
-    const std::string library = shapeOf(strfmonText(l, -1.23));
-    const std::string ours = shapeOf(moneyText(-1.23, settings));
-    if (c.negativeShapeInstead) {
-        EXPECT_NE(ours, library);
-        EXPECT_EQ(ours, *c.negativeShapeInstead);
-    } else {
-        EXPECT_EQ(ours, library);
-    }
+    expectShape(shapeOf(moneyText(-1.23, settings)), shapeOf(strfmonText(l, -1.23)), c.negativeShapeInstead);
     freelocale(l);
 }
 
