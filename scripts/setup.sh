@@ -14,6 +14,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev lintian file
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev
+    weston qt6-wayland openbox wmctrl
+    orca speech-dispatcher python3-dogtail
 )
 
 # One query for the whole list; a package dpkg has never heard of is missing.
