@@ -23,10 +23,15 @@ public:
     void goClick(TObject *) { lcount->setCaption(std::to_string(++clicks)); }
     void formCreate(TObject *) { ++creates; }
 
+    // A second button, published only for the descriptions that hold one.
+    TButton *stop = nullptr;
+    bool publishesStop = false;
+
     TPublished published() {
         TPublished p;
         p.className = "TSmallForm";
         p.field("go", go);
+        if (publishesStop) p.field("stop", stop);
         p.field("lcount", lcount);
         p.method("goClick", this, &TSmallForm::goClick);
         p.method("formCreate", this, &TSmallForm::formCreate);
@@ -80,6 +85,27 @@ QByteArray replaced(const char *from, const char *to) {
     return text.replace(at, qstrlen(from), to);
 }
 
+// The good description with the text from `from` through the first
+// `through` after it replaced.
+QByteArray replacedBlock(const char *from, const char *through, const char *to) {
+    QByteArray text(goodDescription);
+    const qsizetype at = text.indexOf(from);
+    const qsizetype end = at < 0 ? -1 : text.indexOf(through, at);
+    if (end < 0) qFatal("no '%s' ... '%s' in the good description", from, through);
+    return text.replace(at, end + qstrlen(through) - at, to);
+}
+
+// The good description with a second published button, stop, whose tab
+// order is given.
+QByteArray withSecondButton(int tabOrder) {
+    QByteArray text(goodDescription);
+    const QByteArray stop =
+        "  object stop: TButton\n    Left = 8\n    Top = 60\n    Width = 75\n    Height = 25\n"
+        "    Caption = 'Stop'\n    TabOrder = " +
+        QByteArray::number(tabOrder) + "\n  end\n";
+    return text.insert(text.lastIndexOf("end\n"), stop);
+}
+
 } // namespace
 
 class FormDescriptionTest : public QObject {
@@ -107,12 +133,28 @@ private slots:
 
         QTest::newRow("empty") << QByteArray("") << 0 << "empty";
         QTest::newRow("unknown class") << replaced("go: TButton", "go: TCheckBox") << 26 << "TCheckBox";
-        QTest::newRow("unknown property") << replaced("    TabOrder = 0", "    Flavour = 0") << 32 << "Flavour";
-        QTest::newRow("unknown colour") << replaced("Font.Color = clYellow", "Font.Color = clMauve") << 19 << "clMauve";
-        QTest::newRow("unknown handler") << replaced("OnClick = goClick", "OnClick = stopClick") << 33 << "stopClick";
-        QTest::newRow("unknown field") << replaced("object go: TButton", "object stop: TButton") << 26 << "stop";
-        QTest::newRow("field of another class") << replaced("object go: TButton", "object go: TBevel") << 31 << "Caption";
-        QTest::newRow("wrong form class") << replaced("Small: TSmallForm", "Small: TBigForm") << 1 << "TBigForm";
+        QTest::newRow("unknown property")
+            << replaced("    TabOrder = 0", "    Flavour = 0") << 32 << "Flavour";
+        QTest::newRow("unknown colour")
+            << replaced("Font.Color = clYellow", "Font.Color = clMauve") << 19 << "clMauve";
+        QTest::newRow("unknown handler")
+            << replaced("OnClick = goClick", "OnClick = stopClick") << 33 << "stopClick";
+        QTest::newRow("unknown field")
+            << replaced("object go: TButton", "object halt: TButton") << 26 << "halt";
+        // A bevel that carries only what a bevel reads, so that the field's
+        // class check is what refuses it.
+        QTest::newRow("field of another class")
+            << replacedBlock(
+                   "  object go: TButton", "  end\nend\n",
+                   "  object go: TBevel\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
+                   "  end\nend\n")
+            << 26 << "not of class TBevel";
+        QTest::newRow("unbound field")
+            << replacedBlock("  object lcount: TLabel", "  end\n", "") << 1 << "'lcount' has no control";
+        QTest::newRow("duplicate tab order") << withSecondButton(0) << 35 << "second button with TabOrder 0";
+        QTest::newRow("gap in tab order") << withSecondButton(2) << 1 << "gap before 2";
+        QTest::newRow("wrong form class")
+            << replaced("Small: TSmallForm", "Small: TBigForm") << 1 << "TBigForm";
         QTest::newRow("missing end") << QByteArray(goodDescription).replace("\nend\n", "\n") << 34 << "end";
         QTest::newRow("text after the end") << QByteArray(goodDescription) + "junk\n" << 36 << "junk";
         QTest::newRow("not a property") << replaced("  Top = 20", "  Top 20") << 3 << "Top 20";
@@ -122,9 +164,11 @@ private slots:
         QTest::newRow("unsupported style") << replaced("[fsBold]", "[fsBold, fsWavy]") << 22 << "fsWavy";
         QTest::newRow("string for an integer") << replaced("Width = 300", "Width = '300'") << 4 << "integer";
         QTest::newRow("missing tab order") << replaced("    TabOrder = 0\n", "") << 26 << "TabOrder";
-        QTest::newRow("duplicate name") << replaced("object go: TButton", "object lcount: TButton") << 26 << "second";
-        QTest::newRow("nested control") << replaced("  end\n  object go", "    object x: TBevel\n    end\n  end\n  object go")
-                                        << 25 << "cannot hold";
+        QTest::newRow("duplicate name")
+            << replaced("object go: TButton", "object lcount: TButton") << 26 << "second";
+        QTest::newRow("nested control")
+            << replaced("  end\n  object go", "    object x: TBevel\n    end\n  end\n  object go") << 25
+            << "cannot hold";
     }
 
     void badDescriptionsNameTheirFault() {
@@ -132,6 +176,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, mentions);
         TSmallForm form;
+        form.publishesStop = text.contains("object stop:");
         try {
             form.load(text);
             QFAIL("the description was accepted");
