@@ -13,7 +13,7 @@ rounds=${2:-60}
 bash "$tree/scripts/setup.sh"
 cd "$tree"
 source scripts/configure.sh
-configure "$build"
+configure "$build" -DCASHREG_BENCHMARKS=ON
 cmake --build "$build" -j"$(nproc)" --target cashreg baseline_program first_paint bench_click \
     click_instructions bench_tender_growth bench_text_routines >/dev/null
 

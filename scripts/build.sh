@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure.sh
-configure build
+# The benchmarks build with everything else, so that they never fall behind.
+configure build -DCASHREG_BENCHMARKS=ON
 cmake --build build -j"$(nproc)" "$@"
