@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "application_icon.h"
-#include "dispatch.h"
 #include "error_box.h"
 #include "form.h"
 #include "rtl/exceptions.h"
@@ -77,7 +76,10 @@ void TApplication::Initialize() {}
 
 void TApplication::adoptForm(TForm *form) {
     forms_.push_back(form);
-    if (!mainForm_) mainForm_ = form;
+    if (mainForm_) return;
+    // Closing the main form ends the program.
+    mainForm_ = form;
+    QObject::connect(form, &TForm::closed, qapp_.get(), [this] { Terminate(); });
 }
 
 void TApplication::Run() {
@@ -132,16 +134,4 @@ void TApplication::ShowException(std::exception_ptr exception) {
         message = QStringLiteral("An exception of an unknown kind was raised");
     }
     showErrorBox(title_, errorBoxText(message));
-}
-
-void dispatchEvent(const std::function<void()> &handler) noexcept {
-    try {
-        handler();
-    } catch (...) {
-        try {
-            if (Application) Application->ShowException(std::current_exception());
-        } catch (...) {
-            // Nothing more can be reported; the loop goes on.
-        }
-    }
 }

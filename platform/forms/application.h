@@ -25,11 +25,20 @@ public:
     void Initialize();
 
     // Allocates the form, stores it in the reference before constructing it,
-    // and makes the first form created the main form.
+    // and makes the first form created the main form. A form whose
+    // construction throws is freed and the reference cleared before the
+    // exception goes on.
     template <class Form> void CreateForm(Form *&reference) {
         void *memory = ::operator new(sizeof(Form));
         reference = static_cast<Form *>(memory);
-        Form *form = new (memory) Form(this);
+        Form *form = nullptr;
+        try {
+            form = new (memory) Form(this);
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(memory);
+            throw;
+        }
         adoptForm(form);
     }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class TBevel : public QWidget, public TObject {
+    Q_OBJECT
 public:
     explicit TBevel(QWidget *parent);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 class TButton : public QPushButton, public TObject {
+    Q_OBJECT
 public:
     explicit TButton(QWidget *parent);
 

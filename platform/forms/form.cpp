@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include "accessible_controls.h"
-#include "application.h"
 #include "bevel.h"
 #include "button.h"
 #include "label.h"
@@ -59,13 +58,13 @@ void TForm::addControl(QWidget *control) {
 std::vector<TButton *> TForm::buttons() const {
     std::vector<TButton *> result;
     for (QWidget *w : controls_)
-        if (auto *b = dynamic_cast<TButton *>(w)) result.push_back(b);
+        if (auto *b = qobject_cast<TButton *>(w)) result.push_back(b);
     return result;
 }
 
 TForm *TForm::formOf(QWidget *widget) {
     for (QWidget *w = widget; w; w = w->parentWidget())
-        if (auto *form = dynamic_cast<TForm *>(w)) return form;
+        if (auto *form = qobject_cast<TForm *>(w)) return form;
     return nullptr;
 }
 
@@ -90,10 +89,9 @@ void TForm::keyPressEvent(QKeyEvent *event) {
 }
 
 void TForm::closeEvent(QCloseEvent *event) {
-    // Nothing asks to keep the form open; closing the main form ends the
-    // program.
+    // Nothing asks to keep the form open.
     event->accept();
-    if (Application && Application->MainForm() == this) Application->Terminate();
+    emit closed();
 }
 
 bool TForm::event(QEvent *event) {

@@ -40,6 +40,7 @@ struct TPublished {
 };
 
 class TForm : public QWidget, public TObject {
+    Q_OBJECT
 public:
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
@@ -76,6 +77,10 @@ public:
     bool dialogChar(const QString &character);
 
     static TForm *formOf(QWidget *widget);
+
+signals:
+    // The form has agreed to close; for the main form that ends the program.
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -267,9 +267,9 @@ void TForm::loadDescriptionText(const QByteArray &text, const QString &sourceNam
     // drawn control.
     const QFont buttonFont = font_.toQFont();
     for (QWidget *control : controls()) {
-        if (auto *label = dynamic_cast<TLabel *>(control)) {
+        if (auto *label = qobject_cast<TLabel *>(control)) {
             label->Loaded();
-        } else if (auto *button = dynamic_cast<TButton *>(control)) {
+        } else if (auto *button = qobject_cast<TButton *>(control)) {
             button->raise();
             button->setFont(buttonFont);
         }

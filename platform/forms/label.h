@@ -11,6 +11,7 @@
 #include <string>
 
 class TLabel : public QWidget, public TObject {
+    Q_OBJECT
 public:
     // A label read from a form description is measured once, when the form
     // calls Loaded(): measuring at every stored property, and again after

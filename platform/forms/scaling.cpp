@@ -47,7 +47,7 @@ void scaleFormToDisplay(TForm &form) {
     if (H == D) return;
     for (QWidget *control : form.controls()) {
         const QRect scaled = scaleEdges(control->geometry(), H, D);
-        if (auto *label = dynamic_cast<TLabel *>(control)) {
+        if (auto *label = qobject_cast<TLabel *>(control)) {
             TFont font = label->Font();
             font.height = scaleFontHeight(font.height, H, D, P);
             label->setFont(font);

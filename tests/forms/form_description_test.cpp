@@ -106,6 +106,16 @@ QByteArray withSecondButton(int tabOrder) {
     return text.insert(text.lastIndexOf("end\n"), stop);
 }
 
+// A form class whose description is refused while it is being constructed.
+class TBrokenForm : public TForm {
+public:
+    explicit TBrokenForm(TApplication *) {
+        TPublished p;
+        p.className = "TBrokenForm";
+        loadDescriptionText("object Broken: TBrokenForm\n  Flavour = 1\nend\n", QStringLiteral("BROKEN"), p);
+    }
+};
+
 } // namespace
 
 class FormDescriptionTest : public QObject {
@@ -124,6 +134,15 @@ private slots:
         QCOMPARE(form.go->accelerator(), QStringLiteral("G"));
         form.go->click();
         QCOMPARE(form.lcount->captionText(), QStringLiteral("1"));
+    }
+
+    // The application keeps neither the half-built form nor a reference to
+    // it; the sanitizer run sees that its memory is freed.
+    void formWhoseConstructionThrowsIsNotKept() {
+        TBrokenForm *reference = nullptr;
+        QVERIFY_THROWS_EXCEPTION(EFormDescriptionError, Application->CreateForm(reference));
+        QCOMPARE(reference, nullptr);
+        QCOMPARE(Application->MainForm(), nullptr);
     }
 
     void badDescriptionsNameTheirFault_data() {

@@ -160,7 +160,7 @@ private slots:
         qsizetype firstButton = children.size();
         for (qsizetype k = 0; k < children.size(); ++k) {
             if (qobject_cast<QPushButton *>(children[k])) firstButton = std::min(firstButton, k);
-            else if (dynamic_cast<TLabel *>(children[k]) || dynamic_cast<TBevel *>(children[k])) lastDrawn = k;
+            else if (qobject_cast<TLabel *>(children[k]) || qobject_cast<TBevel *>(children[k])) lastDrawn = k;
         }
         QVERIFY(lastDrawn >= 0);
         QVERIFY(lastDrawn < firstButton);

@@ -161,7 +161,7 @@ private:
         const QString text = keyText(key);
         QString pressed;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (dynamic_cast<TButton *>(target)) pressed = target->objectName();
+            if (qobject_cast<TButton *>(target)) pressed = target->objectName();
         } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
             pressed = keypadNames[key - Qt::Key_0];
         } else if (key == Qt::Key_Period) {
