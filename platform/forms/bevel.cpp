@@ -1,6 +1,7 @@
 #include "bevel.h"
 
 #include "colors.h"
+#include "description_reader.h"
 
 #include <QPainter>
 
@@ -23,4 +24,28 @@ void TBevel::paintEvent(QPaintEvent *) {
     painter.setPen(toQColor(clBtnHighlight));
     painter.drawLine(right, 0, right, bottom);
     painter.drawLine(1, bottom, right, bottom);
+}
+
+namespace {
+
+QWidget *readBevel(const DescriptionObject &o, const DescriptionReader &r, const ControlParent &parent) {
+    auto *bevel = new TBevel(parent.surface);
+    DescriptionBounds b;
+    for (const DescriptionProperty &p : o.properties) {
+        if (r.geometry(p, b)) continue;
+        if (p.name == "Shape")
+            r.expect(p, {"bsBox"});
+        else if (p.name == "Style")
+            r.expect(p, {"bsLowered"});
+        else
+            r.unknownProperty(o, p);
+    }
+    bevel->setGeometry(b.left.value_or(0), b.top.value_or(0), b.width.value_or(0), b.height.value_or(0));
+    return bevel;
+}
+
+} // namespace
+
+ControlClass TBevel::descriptionClass() {
+    return {"TBevel", readBevel, nullptr, nullptr};
 }

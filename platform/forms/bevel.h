@@ -2,6 +2,7 @@
 // left unpainted so whatever lies below shows through.
 #pragma once
 
+#include "control_class.h"
 #include "object.h"
 
 #include <QWidget>
@@ -10,6 +11,9 @@ class TBevel : public QWidget, public TObject {
     Q_OBJECT
 public:
     explicit TBevel(QWidget *parent);
+
+    // How a form description stores a bevel.
+    static ControlClass descriptionClass();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "button.h"
 
+#include "description_reader.h"
 #include "dispatch.h"
 #include "form.h"
 
@@ -85,4 +86,41 @@ void TButton::focusInEvent(QFocusEvent *event) {
 void TButton::focusOutEvent(QFocusEvent *event) {
     QPushButton::focusOutEvent(event);
     setDefault(false);
+}
+
+namespace {
+
+QWidget *readButton(const DescriptionObject &o, const DescriptionReader &r, const ControlParent &parent) {
+    auto *button = new TButton(parent.surface);
+    DescriptionBounds b;
+    bool hasTabOrder = false;
+    for (const DescriptionProperty &p : o.properties) {
+        if (r.geometry(p, b)) continue;
+        if (p.name == "Caption")
+            button->setCaption(r.string(p));
+        else if (p.name == "TabOrder") {
+            button->TabOrder = int(r.integer(p, 0, 1 << 20));
+            hasTabOrder = true;
+        } else if (p.name == "OnClick")
+            button->OnClick = r.handler(p);
+        else
+            r.unknownProperty(o, p);
+    }
+    if (!hasTabOrder) r.fail(o.line, o.name + " has no TabOrder");
+    button->setGeometry(b.left.value_or(0), b.top.value_or(0), b.width.value_or(0), b.height.value_or(0));
+    return button;
+}
+
+// Buttons are windows of their own above every drawn control, which stack
+// in description order; they have no font of their own but the form's.
+void buttonLoaded(QWidget *control, const QFont &formFont) {
+    control->raise();
+    control->setFont(formFont);
+}
+
+} // namespace
+
+ControlClass TButton::descriptionClass() {
+    return {"TButton", readButton, buttonLoaded,
+            [](const QWidget *control) { return static_cast<const TButton *>(control)->TabOrder; }};
 }

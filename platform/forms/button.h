@@ -2,6 +2,7 @@
 // through the application, which reports whatever the handler throws.
 #pragma once
 
+#include "control_class.h"
 #include "object.h"
 
 #include <QPushButton>
@@ -12,6 +13,9 @@ class TButton : public QPushButton, public TObject {
     Q_OBJECT
 public:
     explicit TButton(QWidget *parent);
+
+    // How a form description stores a button.
+    static ControlClass descriptionClass();
 
     std::string Name() const { return objectName().toStdString(); }
     std::string Caption() const { return text().toStdString(); }

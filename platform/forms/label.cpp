@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "accessible_controls.h"
+#include "description_reader.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -80,4 +81,45 @@ void TLabel::paintEvent(QPaintEvent *) {
     painter.setFont(qfont_);
     painter.setPen(toQColor(font_.color));
     painter.drawText(rect(), textFlags, caption_);
+}
+
+namespace {
+
+QWidget *readLabel(const DescriptionObject &o, const DescriptionReader &r, const ControlParent &parent) {
+    auto *label = new TLabel(parent.surface, TLabel::Creation::loading);
+    DescriptionBounds b;
+    TFont font = parent.font;
+    bool parentFont = true;
+    bool parentColor = true;
+    std::optional<TColor> color;
+    std::string caption;
+    for (const DescriptionProperty &p : o.properties) {
+        if (r.geometry(p, b)) continue;
+        if (r.fontProperty(p, font))
+            parentFont = false;
+        else if (p.name == "Caption")
+            caption = r.string(p);
+        else if (p.name == "Color") {
+            color = r.color(p);
+            parentColor = false;
+        } else if (p.name == "ParentFont")
+            parentFont = r.boolean(p);
+        else if (p.name == "ParentColor")
+            parentColor = r.boolean(p);
+        else
+            r.unknownProperty(o, p);
+    }
+    label->setFont(parentFont ? parent.font : font);
+    label->setColor(parentColor || !color ? parent.color : *color);
+    label->setCaption(caption);
+    // The stored size is a measurement; the label takes its text's.
+    label->setBounds(b.left.value_or(0), b.top.value_or(0), 0, 0);
+    return label;
+}
+
+} // namespace
+
+ControlClass TLabel::descriptionClass() {
+    return {"TLabel", readLabel,
+            [](QWidget *control, const QFont &) { static_cast<TLabel *>(control)->Loaded(); }, nullptr};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colors.h"
+#include "control_class.h"
 #include "font.h"
 #include "object.h"
 
@@ -19,6 +20,9 @@ public:
     enum class Creation { ready, loading };
     explicit TLabel(QWidget *parent, Creation creation = Creation::ready);
     void Loaded();
+
+    // How a form description stores a label.
+    static ControlClass descriptionClass();
 
     std::string Caption() const;
     // Setting the text already shown repaints nothing.

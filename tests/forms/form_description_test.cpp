@@ -170,7 +170,7 @@ private slots:
             << 26 << "not of class TBevel";
         QTest::newRow("unbound field")
             << replacedBlock("  object lcount: TLabel", "  end\n", "") << 1 << "'lcount' has no control";
-        QTest::newRow("duplicate tab order") << withSecondButton(0) << 35 << "second button with TabOrder 0";
+        QTest::newRow("duplicate tab order") << withSecondButton(0) << 35 << "second control with TabOrder 0";
         QTest::newRow("gap in tab order") << withSecondButton(2) << 1 << "gap before 2";
         QTest::newRow("wrong form class")
             << replaced("Small: TSmallForm", "Small: TBigForm") << 1 << "TBigForm";

@@ -1,0 +1,23 @@
+#include "control_class.h"
+
+#include "bevel.h"
+#include "button.h"
+#include "label.h"
+
+#include <iterator>
+
+namespace {
+
+const ControlClass classes[] = {
+    TLabel::descriptionClass(),
+    TButton::descriptionClass(),
+    TBevel::descriptionClass(),
+};
+
+} // namespace
+
+const ControlClass *findControlClass(const std::string &name) {
+    for (const ControlClass &c : classes)
+        if (name == c.name) return &c;
+    return nullptr;
+}
