@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string failure = "'" + text + "' is not a valid floating point value";
 
     const std::optional<Reading> reading = read(text, settings.decimalSeparator);
-    const rtl::Extended reference = reading ? fuzzing::cLibraryReading(reading->cText) : 0.0L;
-    const bool outOfRange = reading && std::isinf(reference);
+    const rtl::Extended libraryValue = reading ? reference::cLibraryReading(reading->cText) : 0.0L;
+    const bool outOfRange = reading && std::isinf(libraryValue);
 
     std::feclearexcept(FE_ALL_EXCEPT);
     const FloatingPointState before = FloatingPointState::now();
@@ -132,13 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     fuzzing::require(value.has_value(), "a well-formed text in range gives a value", text);
     if (reading->plainDecimal && reading->significantDigits < 20)
-        fuzzing::require(fuzzing::sameExtended(*value, reference),
+        fuzzing::require(reference::sameExtended(*value, libraryValue),
                          "a typed decimal reads as the C library reads it", reading->cText);
-    if (std::fabs(reference) < LDBL_MIN)
-        fuzzing::require(*value == 0 && std::signbit(*value) == std::signbit(reference),
+    if (std::fabs(libraryValue) < LDBL_MIN)
+        fuzzing::require(*value == 0 && std::signbit(*value) == std::signbit(libraryValue),
                          "a value below the extended range reads as a signed zero", reading->cText);
     else
-        fuzzing::require(fuzzing::sameExtended(*value, reference), "a number reads as the C library reads it",
+        fuzzing::require(reference::sameExtended(*value, libraryValue), "a number reads as the C library reads it",
                          reading->cText);
     return 0;
 }

@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      text);
 
     const rtl::Extended readBack = rtl::textToAmount(plain, settings);
-    const rtl::Extended wanted = fuzzing::cLibraryReading(decimalText(rounded));
-    fuzzing::require(fuzzing::sameExtended(readBack, wanted), "the text reads back as the rounded value",
+    const rtl::Extended wanted = reference::cLibraryReading(decimalText(rounded));
+    fuzzing::require(reference::sameExtended(readBack, wanted), "the text reads back as the rounded value",
                      text + " / " + decimalText(rounded));
     return 0;
 }

@@ -1,3 +1,7 @@
+// Reading the tendered text: the grammar, precision to the last bit, the
+// ends of the extended range, texts far longer than any tender, and the
+// caller's floating-point environment left as it was.
+#include "c_library_reading.h"
 #include "rtl/amount_conversion.h"
 #include "rtl/exceptions.h"
 
@@ -7,9 +11,8 @@
 #include <cmath>
 #include <fpu_control.h>
 #include <limits>
-#include <locale.h>
+#include <optional>
 #include <random>
-#include <stdlib.h>
 #include <string>
 
 namespace rtl {
@@ -30,11 +33,7 @@ std::string repeated(std::size_t n, char c) {
     return std::string(n, c);
 }
 
-// The C library's own reading of the same number, written with a point.
-Extended libraryReading(const std::string &text) {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(text.c_str(), nullptr, c);
-}
+using reference::cLibraryReading;
 
 struct ValidCase {
     const char *name;
@@ -196,6 +195,71 @@ TEST(AmountMessage, KeepsAnEmbeddedNul) {
     }
 }
 
+// Texts at the edges of what the conversion takes, each held to the C
+// library's reading of the very same text, or to the conversion error.
+struct EdgeCase {
+    const char *name;
+    std::string text;
+    bool valid;
+};
+
+void PrintTo(const EdgeCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class AmountAtTheEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(AmountAtTheEdges, ReadAsTheLibraryDoesOrFailWithTheText) {
+    const EdgeCase &c = GetParam();
+    if (c.valid) {
+        const std::optional<Extended> wanted = reference::expectedAmount(c.text);
+        ASSERT_TRUE(wanted.has_value()) << "the library reads no value";
+        const Extended value = textToAmount(c.text, point);
+        EXPECT_TRUE(reference::sameExtended(value, *wanted)) << std::hexfloat << value << " wanted " << *wanted;
+        return;
+    }
+    try {
+        const Extended value = textToAmount(c.text, point);
+        ADD_FAILURE() << "read as " << value;
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), "'" + c.text + "' is not a valid floating point value");
+    }
+}
+
+// Around the exponent where the conversion stops reading digits.
+INSTANTIATE_TEST_SUITE_P(
+    Exponents, AmountAtTheEdges,
+    testing::Values(EdgeCase{"E499", "1E499", true}, EdgeCase{"E500", "1E500", true},
+                    EdgeCase{"E5000", "1E5000", false}, EdgeCase{"MinusE499", "1E-499", true},
+                    EdgeCase{"MinusE500", "1E-500", true}, EdgeCase{"MinusE5000", "1E-5000", false},
+                    EdgeCase{"E500WithLeadingZeros", "1E0000000000500", true},
+                    EdgeCase{"E5000WithLeadingZeros", "1E0005000", false},
+                    EdgeCase{"E499OnAFraction", "0.000001E499", true}, EdgeCase{"E500OnZero", "0E500", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeEdges, AmountAtTheEdges,
+    testing::Values(EdgeCase{"Largest", "1.18973149535723176502E4932", true},
+                    EdgeCase{"BelowHalfwayPastLargest", "1.18973149535723176505E4932", true},
+                    EdgeCase{"AboveHalfwayPastLargest", "1.18973149535723176506E4932", false},
+                    EdgeCase{"NegativeAboveHalfway", "-1.18973149535723176509E4932", false},
+                    EdgeCase{"SmallestNormal", "3.36210314311209350626E-4932", true},
+                    EdgeCase{"HairBelowSmallestNormal", "3.3621031431120935062E-4932", true},
+                    EdgeCase{"WellBelowSmallestNormal", "3.36E-4940", true},
+                    EdgeCase{"NegativeBelowTheRange", "-1E-4950", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, AmountAtTheEdges,
+    testing::Values(EdgeCase{"OneCharacter", "7", true}, EdgeCase{"SeparatorOnly", ".", true},
+                    EdgeCase{"HundredThousandDigitsPastTheRange", "1" + std::string(99999, '0'), false},
+                    EdgeCase{"HundredThousandCharacterFraction", "0." + std::string(99997, '0') + "1", true},
+                    EdgeCase{"HundredThousandCharactersInRange",
+                             std::string(4000, '9') + "." + std::string(95999, '9') + "E-499", true},
+                    EdgeCase{"ManySeparators", std::string(1000, '.'), false},
+                    EdgeCase{"DigitsBetweenSeparators", "1.2.3.4.5.6.7.8.9", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Long digit strings against the library reading the very same text.
 TEST(AmountLongTexts, AgreeWithTheLibrary) {
     std::mt19937_64 random(42);
@@ -208,13 +272,11 @@ TEST(AmountLongTexts, AgreeWithTheLibrary) {
             c = static_cast<char>('0' + digit(random));
         text.insert(static_cast<std::size_t>(digit(random)), ".");
         text += "E" + std::to_string(exponent(random) / (i % 3 == 0 ? 1 : 400));
-        const Extended want = libraryReading(text);
-        if (std::isinf(want)) {
+        const std::optional<Extended> want = reference::expectedAmount(text);
+        if (!want) {
             EXPECT_THROW(textToAmount(text, point), EConvertError);
-        } else if (want < std::numeric_limits<Extended>::min()) {
-            EXPECT_EQ(textToAmount(text, point), 0.0L);
         } else {
-            EXPECT_EQ(textToAmount(text, point), want) << text.substr(0, 40) << "... length " << text.size();
+            EXPECT_EQ(textToAmount(text, point), *want) << text.substr(0, 40) << "... length " << text.size();
         }
     }
 }
@@ -232,21 +294,26 @@ TEST(AmountShortTexts, AgreeWithTheLibrary) {
             c = static_cast<char>('0' + digit(random));
         text.insert(static_cast<std::size_t>(digit(random)) % (text.size() + 1), ".");
         if (i % 2 == 0) text += "E" + std::to_string(exponent(random));
-        ASSERT_EQ(textToAmount(text, point), libraryReading(text)) << text;
+        ASSERT_EQ(textToAmount(text, point), cLibraryReading(text)) << text;
     }
 }
 
 TEST(AmountLongTexts, MillionDigitsAgreeWithTheLibrary) {
     std::string text(1000000, '7');
     text[3] = '.';
-    EXPECT_EQ(textToAmount(text, point), libraryReading(text));
+    EXPECT_EQ(textToAmount(text, point), cLibraryReading(text));
 }
 
 // The caller's floating-point environment: traps, rounding, precision and
 // raised flags as they were before.
 class CallerEnvironment : public testing::Test {
 protected:
-    void SetUp() override { std::fegetenv(&saved_); }
+    // Each test starts with no flag raised: a flag left by an earlier test
+    // would trap as soon as a test enables traps.
+    void SetUp() override {
+        std::fegetenv(&saved_);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
     void TearDown() override { std::fesetenv(&saved_); }
 
 private:
@@ -254,7 +321,7 @@ private:
 };
 
 TEST_F(CallerEnvironment, RoundingModeAndFlagsAreLeftAlone) {
-    const Extended third = libraryReading("0." + repeated(30, '3'));
+    const Extended third = cLibraryReading("0." + repeated(30, '3'));
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_UPWARD);
     std::feraiseexcept(FE_DIVBYZERO);
@@ -268,7 +335,7 @@ TEST_F(CallerEnvironment, RoundingModeAndFlagsAreLeftAlone) {
 
 TEST_F(CallerEnvironment, NoFlagsRaisedStaysNoFlags) {
     const std::string longText = "0." + repeated(40, '3');
-    const Extended third = libraryReading(longText);
+    const Extended third = cLibraryReading(longText);
     std::feclearexcept(FE_ALL_EXCEPT);
     const Extended read = textToAmount(longText, point);
     const Extended tenth = textToAmount("0.1", point);

@@ -1,18 +1,30 @@
 // The C library's correctly rounded reading of a decimal number written in
-// the C locale, the reference the register's conversion is held to.
+// the C locale: the reference the register's amount conversion is held to,
+// by the conversion tests and by the fuzz target alike.
 #pragma once
 
 #include "rtl/extended.h"
 
+#include <cfloat>
+#include <cmath>
 #include <locale.h>
+#include <optional>
 #include <stdlib.h>
 #include <string>
 
-namespace fuzzing {
+namespace reference {
 
 inline rtl::Extended cLibraryReading(const std::string &text) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return strtold_l(text.c_str(), nullptr, c);
+}
+
+// What the register must make of a well-formed number: the C library's
+// value, a signed zero below the extended range, and no value beyond it.
+inline std::optional<rtl::Extended> expectedAmount(const std::string &text) {
+    const rtl::Extended v = cLibraryReading(text);
+    if (std::isinf(v)) return std::nullopt;
+    return std::fabs(v) < LDBL_MIN ? std::copysign(0.0L, v) : v;
 }
 
 // Bit-for-bit, so that -0 and +0 differ.
@@ -24,4 +36,4 @@ inline bool sameExtended(rtl::Extended x, rtl::Extended y) {
     return true;
 }
 
-} // namespace fuzzing
+} // namespace reference
