@@ -106,6 +106,7 @@ private slots:
                 auto *label = static_cast<TLabel *>(control);
                 const int fontHeight = H == 16 ? c.fontHeight : scaleFontHeight(c.fontHeight, H, 16, P);
                 QCOMPARE(label->Font().height, fontHeight);
+                QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
             } else {
                 QCOMPARE(control->geometry(), expected);
             }
