@@ -10,6 +10,8 @@
 #include "rtl/regional_settings.h"
 #include "spoken_names.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 using rtl::Extended;
@@ -46,6 +48,19 @@ void removeOne(std::uint8_t &count, double &cost, Extended price) {
     cost = rtl::storedDifference(cost, price);
 }
 
+// The left edges the layout gives the count labels, in storage order, taken
+// at a window's first refresh, when no count can yet have moved one.
+std::array<int, 5> countHomes;
+bool countHomesTaken = false;
+
+// The minus button is drawn above the labels, and a count of 100 or more
+// would run under it: such a count stands just far enough left to end
+// before the button, and goes back to its place once it is short again.
+void placeBeforeMinus(TLabel &count, const TButton &minus, int home) {
+    const int left = std::min(home, minus.Left() - count.Width());
+    if (left != count.Left()) count.setLeft(left);
+}
+
 TButton *senderButton(TObject *Sender) {
     auto *button = dynamic_cast<TButton *>(Sender);
     if (!button) throw rtl::EInvalidCast("Invalid class typecast");
@@ -55,6 +70,8 @@ TButton *senderButton(TObject *Sender) {
 } // namespace
 
 TCashreg::TCashreg(TApplication *) {
+    // The count labels' places are those of this window's own layout.
+    countHomesTaken = false;
     loadDescription(QStringLiteral("TCASHREG"), published());
     nameControlsForScreenReaders(*this);
 }
@@ -143,6 +160,16 @@ void TCashreg::display() {
     ltunanum->setCaption(rtl::countText(tunanum));
     lroachnum->setCaption(rtl::countText(roachnum));
     ltripenum->setCaption(rtl::countText(tripenum));
+    if (!countHomesTaken) {
+        countHomes = {lburgernum->Left(), lfliesnum->Left(), ltunanum->Left(), lroachnum->Left(),
+                      ltripenum->Left()};
+        countHomesTaken = true;
+    }
+    placeBeforeMinus(*lburgernum, *f, countHomes[0]);
+    placeBeforeMinus(*lfliesnum, *g, countHomes[1]);
+    placeBeforeMinus(*ltunanum, *i, countHomes[2]);
+    placeBeforeMinus(*lroachnum, *j, countHomes[3]);
+    placeBeforeMinus(*ltripenum, *h, countHomes[4]);
 
     lburgercost->setCaption(rtl::moneyText(burgercost, settings));
     lfliescost->setCaption(rtl::moneyText(fliescost, settings));

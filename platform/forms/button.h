@@ -29,6 +29,8 @@ public:
     // that is not the caption's last character.
     QString accelerator() const;
 
+    int Left() const { return x(); }
+
     TNotifyEvent OnClick;
 
     // Runs the bound handler, as a mouse click or a claimed accelerator does.

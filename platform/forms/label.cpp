@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
@@ -69,9 +70,12 @@ void TLabel::setBounds(int left, int top, int, int) {
 
 void TLabel::fitToText() {
     if (loading_) return;
+    // As wide as the text's advance, not its ink, so that neighbours set
+    // side by side meet where the text says; as high as a line of the font.
     // An empty text still takes the room of one space.
-    const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-    const QSize size = QFontMetrics(qfont_).size(textFlags, measured);
+    const QString shown = shownText();
+    const int width = QFontMetrics(qfont_).horizontalAdvance(shown.isEmpty() ? QStringLiteral(" ") : shown);
+    const QSize size(width, qCeil(QFontMetricsF(qfont_).height()));
     if (size != this->size()) resize(size);
 }
 

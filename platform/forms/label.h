@@ -43,6 +43,10 @@ public:
 
     // The left and top edges are kept; width and height follow the text.
     void setBounds(int left, int top, int width, int height);
+    int Left() const { return x(); }
+    int Width() const { return width(); }
+    // Moves the label sideways; its size stays that of its text.
+    void setLeft(int left) { move(left, y()); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

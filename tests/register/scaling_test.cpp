@@ -106,11 +106,66 @@ private slots:
                 auto *label = static_cast<TLabel *>(control);
                 const int fontHeight = H == 16 ? c.fontHeight : scaleFontHeight(c.fontHeight, H, 16, P);
                 QCOMPARE(label->Font().height, fontHeight);
+                QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
             } else {
                 QCOMPARE(control->geometry(), expected);
             }
         }
         if (QTest::currentTestFailed()) qInfo("P = %d, H = %d", P, H);
+    }
+
+    // A count stays where the layout puts it while its text ends before its
+    // row's minus button; a longer one moves left just far enough to end
+    // before that button, and goes back when the count drops again.
+    void countEndsBeforeItsMinusButton_data() {
+        QTest::addColumn<QString>("plus");
+        QTest::addColumn<QString>("minus");
+        QTest::addColumn<QString>("countLabel");
+        QTest::addColumn<int>("adds");
+        QTest::addColumn<int>("removes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("movedLeft");
+        QTest::newRow("burger 0") << "a" << "f" << "lburgernum" << 0 << 0 << 0 << false;
+        QTest::newRow("burger 9") << "a" << "f" << "lburgernum" << 9 << 0 << 9 << false;
+        QTest::newRow("burger 10") << "a" << "f" << "lburgernum" << 10 << 0 << 10 << false;
+        QTest::newRow("burger 99") << "a" << "f" << "lburgernum" << 99 << 0 << 99 << false;
+        QTest::newRow("burger 100") << "a" << "f" << "lburgernum" << 100 << 0 << 100 << true;
+        QTest::newRow("burger 255") << "a" << "f" << "lburgernum" << 255 << 0 << 255 << true;
+        QTest::newRow("burger back to 99") << "a" << "f" << "lburgernum" << 100 << 1 << 99 << false;
+        QTest::newRow("burger back to 0") << "a" << "f" << "lburgernum" << 255 << 255 << 0 << false;
+        QTest::newRow("flies 255") << "b" << "g" << "lfliesnum" << 255 << 0 << 255 << true;
+        QTest::newRow("tripe 100") << "c" << "h" << "ltripenum" << 100 << 0 << 100 << true;
+        QTest::newRow("tuna 255") << "d" << "i" << "ltunanum" << 255 << 0 << 255 << true;
+        QTest::newRow("roach 188") << "e" << "j" << "lroachnum" << 188 << 0 << 188 << true;
+        QTest::newRow("roach back to 10") << "e" << "j" << "lroachnum" << 101 << 91 << 10 << false;
+    }
+
+    void countEndsBeforeItsMinusButton() {
+        QFETCH(QString, plus);
+        QFETCH(QString, minus);
+        QFETCH(QString, countLabel);
+        QFETCH(int, adds);
+        QFETCH(int, removes);
+        QFETCH(int, count);
+        QFETCH(bool, movedLeft);
+        const int H = measuredH(displayPixelsPerInch());
+        QRect home, minusButton;
+        for (const DesignControl &c : designControls()) {
+            if (c.name == countLabel) home = scaleEdges(c.rect, H, 16);
+            if (c.name == minus) minusButton = scaleEdges(c.rect, H, 16);
+        }
+        RegisterFixture r;
+        for (int k = 0; k < adds; ++k) r.button(plus)->Click();
+        for (int k = 0; k < removes; ++k) r.button(minus)->Click();
+        TLabel *label = r.label(countLabel);
+        QCOMPARE(r.text(countLabel), QString::number(count));
+        QCOMPARE(label->y(), home.y());
+        const int width = labelSizeFor(QString::number(count), label->Font()).width();
+        QCOMPARE(label->width(), width);
+        QCOMPARE(label->x(), movedLeft ? minusButton.x() - width : home.x());
+        QVERIFY(label->geometry().right() < r.button(minus)->x());
+        // The count still stands clear of the plus button on its left.
+        QVERIFY(label->x() > r.button(plus)->geometry().right());
     }
 
     void scrollBarsAppearOnlyWhenTheLayoutOutgrowsTheWindow() {

@@ -74,9 +74,19 @@ private slots:
         RegisterFixture r;
         TLabel *label = r.label(name);
         QCOMPARE(label->pos(), topLeft);
-        const QFontMetrics metrics(label->Font().toQFont());
-        const QString shown = label->captionText().isEmpty() ? QStringLiteral(" ") : label->captionText();
-        QCOMPARE(label->size(), metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, shown));
+        // The advance of the text, not its ink, by the line height.
+        QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+    }
+
+    // The fixed dollar sign ends one column into the tendered text, so the
+    // first typed digit keeps its left edge.
+    void dollarSignCoversOneColumnOfTheTenderedText() {
+        RegisterFixture r;
+        r.click("eight");
+        const QRect dollar = r.label("Label4")->geometry();
+        const QRect tendered = r.label("ltendered")->geometry();
+        QCOMPARE(dollar.right(), tendered.left());
+        QVERIFY(dollar.left() < tendered.left());
     }
 
     void labelWidensAndShrinksWithItsText() {

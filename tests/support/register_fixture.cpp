@@ -4,6 +4,7 @@
 #include "rtl/regional_settings.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QTest>
@@ -44,6 +45,20 @@ void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+}
+
+QString measuredLabelText(const QString &caption) {
+    QString shown = caption;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown.isEmpty() ? QStringLiteral(" ") : shown;
+}
+
+QSize labelSizeFor(const QString &caption, const TFont &font) {
+    const QFontMetrics metrics(font.toQFont());
+    const QString shown = measuredLabelText(caption);
+    return {metrics.horizontalAdvance(shown), metrics.size(Qt::TextSingleLine, shown).height()};
 }
 
 void useGermanSettings() {

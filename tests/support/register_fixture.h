@@ -3,6 +3,7 @@
 
 #include "mymenu.h"
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -31,6 +32,14 @@ private:
 // A key's press and release sent straight to the widget, as the window system
 // delivers them to the focus.
 void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const QString &text);
+
+// A label caption as the label shows it: "&&" is one "&", any other "&" is
+// not drawn; a text that shows nothing is measured as one space.
+QString measuredLabelText(const QString &caption);
+
+// The size a label with this caption takes in this font: the advance width of
+// its shown text by the height of a line as Qt's text layout sets it.
+QSize labelSizeFor(const QString &caption, const TFont &font);
 
 // Regional settings as a US-English desktop has them.
 void useUsSettings();
