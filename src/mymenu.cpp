@@ -107,6 +107,7 @@ void TCashreg::changeClick(TObject *) {
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
         lchange->setCaption(rtl::moneyText(changeDue, settings));
+        announce(spokenChange(*this));
     } else {
         ShowMessage("Please enter sufficient funds!");
     }
@@ -127,6 +128,7 @@ void TCashreg::numpad(TObject *Sender) {
         ltendered->setCaption(ltendered->Caption() + rtl::currentRegionalSettings().decimalSeparator);
     else
         ltendered->setCaption(ltendered->Caption() + key);
+    announce(spokenTendered(*this));
 }
 
 void TCashreg::clobber() {
@@ -156,7 +158,8 @@ void TCashreg::display() {
 }
 
 void TCashreg::onemore(TObject *Sender) {
-    const std::string name = senderButton(Sender)->Name();
+    const TButton *pressed = senderButton(Sender);
+    const std::string name = pressed->Name();
     switch (name.empty() ? '\0' : name.front()) {
     case 'a': addOne(burgernum, burgercost, burgerPrice); break;
     case 'b': addOne(fliesnum, fliescost, fliesPrice); break;
@@ -171,9 +174,11 @@ void TCashreg::onemore(TObject *Sender) {
     default: break;
     }
     display();
+    announce(spokenItemLine(*this, pressed));
 }
 
 void TCashreg::wipeClick(TObject *) {
     ltendered->setCaption("");
     lchange->setCaption("");
+    announce(spokenTendered(*this));
 }

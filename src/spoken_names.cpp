@@ -2,8 +2,6 @@
 
 #include "mymenu.h"
 
-#include <string>
-
 namespace {
 
 struct ItemRow {
@@ -36,3 +34,21 @@ void nameControlsForScreenReaders(TCashreg &form) {
     form.ltendered->setSpokenDescription("Amount tendered");
     form.lchange->setSpokenDescription("Change");
 }
+
+std::string spokenItemLine(const TCashreg &form, const TButton *pressed) {
+    for (const ItemRow &row : rows) {
+        if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
+        return std::string(row.item) + " " + (form.*row.count)->Caption() + ", " + (form.*row.cost)->Caption() +
+               ", order total " + form.lsubtotal->Caption();
+    }
+    return {};
+}
+
+std::string spokenTendered(const TCashreg &form) {
+    const std::string tendered = form.ltendered->Caption();
+    if (tendered.empty()) return "Amount tendered empty";
+    // As on the screen: the typed text after the fixed dollar sign.
+    return "Amount tendered " + form.Label4->Caption() + tendered;
+}
+
+std::string spokenChange(const TCashreg &form) { return "Change " + form.lchange->Caption(); }

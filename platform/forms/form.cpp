@@ -5,6 +5,7 @@
 #include "bevel.h"
 #include "button.h"
 #include "label.h"
+#include "spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -68,6 +69,8 @@ TForm *TForm::formOf(QWidget *widget) {
         if (auto *form = dynamic_cast<TForm *>(w)) return form;
     return nullptr;
 }
+
+void TForm::announce(const std::string &text) { SpokenNotice::announce(this, QString::fromStdString(text)); }
 
 bool TForm::dialogChar(const QString &character) {
     // Labels would claim only with a focus control and bevels never do, so

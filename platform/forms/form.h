@@ -77,6 +77,10 @@ public:
 
     static TForm *formOf(QWidget *widget);
 
+    // Has a listening screen reader say the text once, without showing
+    // anything or moving the focus; does nothing when none listens.
+    void announce(const std::string &text);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
