@@ -46,9 +46,11 @@ std::string spokenItemLine(const TCashreg &form, const TButton *pressed) {
 
 std::string spokenTendered(const TCashreg &form) {
     const std::string tendered = form.ltendered->Caption();
-    if (tendered.empty()) return "Amount tendered empty";
-    // As on the screen: the typed text after the fixed dollar sign.
-    return "Amount tendered " + form.Label4->Caption() + tendered;
+    if (tendered.empty()) return "Nothing tendered";
+    // As on the screen, the typed text after the fixed dollar sign; a word
+    // after it, so that a point typed last is not heard as the sentence's
+    // end.
+    return form.Label4->Caption() + tendered + " tendered";
 }
 
 std::string spokenChange(const TCashreg &form) { return "Change " + form.lchange->Caption(); }

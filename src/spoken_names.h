@@ -15,7 +15,7 @@ void nameControlsForScreenReaders(TCashreg &form);
 // "Chunder Burger 1, $2.50, order total $2.50" after a plus or minus press;
 // empty for a button of no item row.
 std::string spokenItemLine(const TCashreg &form, const TButton *pressed);
-// "Amount tendered $10.5", or "Amount tendered empty".
+// "$10.5 tendered", or "Nothing tendered".
 std::string spokenTendered(const TCashreg &form);
 // "Change $1.85".
 std::string spokenChange(const TCashreg &form);
