@@ -107,7 +107,7 @@ void TCashreg::changeClick(TObject *) {
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
         lchange->setCaption(rtl::moneyText(changeDue, settings));
-        announce(spokenChange(*this));
+        announce([this] { return spokenChange(*this); });
     } else {
         ShowMessage("Please enter sufficient funds!");
     }
@@ -128,7 +128,7 @@ void TCashreg::numpad(TObject *Sender) {
         ltendered->setCaption(ltendered->Caption() + rtl::currentRegionalSettings().decimalSeparator);
     else
         ltendered->setCaption(ltendered->Caption() + key);
-    announce(spokenTendered(*this));
+    announce([this] { return spokenTendered(*this); });
 }
 
 void TCashreg::clobber() {
@@ -174,11 +174,11 @@ void TCashreg::onemore(TObject *Sender) {
     default: break;
     }
     display();
-    announce(spokenItemLine(*this, pressed));
+    announce([this, pressed] { return spokenItemLine(*this, pressed); });
 }
 
 void TCashreg::wipeClick(TObject *) {
     ltendered->setCaption("");
     lchange->setCaption("");
-    announce(spokenTendered(*this));
+    announce([this] { return spokenTendered(*this); });
 }

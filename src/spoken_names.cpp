@@ -38,8 +38,8 @@ void nameControlsForScreenReaders(TCashreg &form) {
 std::string spokenItemLine(const TCashreg &form, const TButton *pressed) {
     for (const ItemRow &row : rows) {
         if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
-        return std::string(row.item) + " " + (form.*row.count)->Caption() + ", " + (form.*row.cost)->Caption() +
-               ", order total " + form.lsubtotal->Caption();
+        return std::string(row.item) + " " + (form.*row.count)->Caption() + ", " +
+               (form.*row.cost)->Caption() + ", order total " + form.lsubtotal->Caption();
     }
     return {};
 }
@@ -53,4 +53,6 @@ std::string spokenTendered(const TCashreg &form) {
     return form.Label4->Caption() + tendered + " tendered";
 }
 
-std::string spokenChange(const TCashreg &form) { return "Change " + form.lchange->Caption(); }
+std::string spokenChange(const TCashreg &form) {
+    return "Change " + form.lchange->Caption();
+}

@@ -70,7 +70,13 @@ TForm *TForm::formOf(QWidget *widget) {
     return nullptr;
 }
 
-void TForm::announce(const std::string &text) { SpokenNotice::announce(this, QString::fromStdString(text)); }
+bool TForm::assistiveClientListens() {
+    return SpokenNotice::anyoneListens();
+}
+
+void TForm::announceText(const std::string &text) {
+    SpokenNotice::announce(this, QString::fromStdString(text));
+}
 
 bool TForm::dialogChar(const QString &character) {
     // Labels would claim only with a focus control and bevels never do, so

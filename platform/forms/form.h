@@ -77,9 +77,12 @@ public:
 
     static TForm *formOf(QWidget *widget);
 
-    // Has a listening screen reader say the text once, without showing
-    // anything or moving the focus; does nothing when none listens.
-    void announce(const std::string &text);
+    // Has a listening screen reader say the text that wording() returns,
+    // once, without showing anything or moving the focus. When none listens
+    // the text is not even worded.
+    template <class Wording> void announce(Wording &&wording) {
+        if (assistiveClientListens()) announceText(wording());
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -88,6 +91,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool assistiveClientListens();
+    void announceText(const std::string &text);
     void updateExtents();
     void applyTabOrder();
     void fitOuterSize();

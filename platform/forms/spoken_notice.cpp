@@ -14,8 +14,12 @@ SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window) {
     hide();
 }
 
+bool SpokenNotice::anyoneListens() {
+    return QAccessible::isActive();
+}
+
 void SpokenNotice::announce(QWidget *window, const QString &text) {
-    if (!QAccessible::isActive() || !window || text.isEmpty()) return;
+    if (!anyoneListens() || !window || text.isEmpty()) return;
     // The class has no meta-object of its own, so it is told apart by type.
     SpokenNotice *notice = nullptr;
     for (QObject *child : window->children())

@@ -13,6 +13,7 @@ public:
 
     QString text() const { return text_; }
 
+    static bool anyoneListens();
     // Has a listening client say the text once. With no client listening
     // nothing is built and nothing is sent.
     static void announce(QWidget *window, const QString &text);
