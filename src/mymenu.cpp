@@ -124,6 +124,7 @@ void TCashreg::changeClick(TObject *) {
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
         lchange->setCaption(rtl::moneyText(changeDue, settings));
+        announce([this] { return spokenChange(*this); });
     } else {
         ShowMessage("Please enter sufficient funds!");
     }
@@ -144,6 +145,7 @@ void TCashreg::numpad(TObject *Sender) {
         ltendered->setCaption(ltendered->Caption() + rtl::currentRegionalSettings().decimalSeparator);
     else
         ltendered->setCaption(ltendered->Caption() + key);
+    announce([this] { return spokenTendered(*this); });
 }
 
 void TCashreg::clobber() {
@@ -183,7 +185,8 @@ void TCashreg::display() {
 }
 
 void TCashreg::onemore(TObject *Sender) {
-    const std::string name = senderButton(Sender)->Name();
+    const TButton *pressed = senderButton(Sender);
+    const std::string name = pressed->Name();
     switch (name.empty() ? '\0' : name.front()) {
     case 'a': addOne(burgernum, burgercost, burgerPrice); break;
     case 'b': addOne(fliesnum, fliescost, fliesPrice); break;
@@ -198,9 +201,11 @@ void TCashreg::onemore(TObject *Sender) {
     default: break;
     }
     display();
+    announce([this, pressed] { return spokenItemLine(*this, pressed); });
 }
 
 void TCashreg::wipeClick(TObject *) {
     ltendered->setCaption("");
     lchange->setCaption("");
+    announce([this] { return spokenTendered(*this); });
 }

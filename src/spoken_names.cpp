@@ -2,8 +2,6 @@
 
 #include "mymenu.h"
 
-#include <string>
-
 namespace {
 
 struct ItemRow {
@@ -35,4 +33,26 @@ void nameControlsForScreenReaders(TCashreg &form) {
     form.lsubtotal->setSpokenDescription("Order total");
     form.ltendered->setSpokenDescription("Amount tendered");
     form.lchange->setSpokenDescription("Change");
+}
+
+std::string spokenItemLine(const TCashreg &form, const TButton *pressed) {
+    for (const ItemRow &row : rows) {
+        if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
+        return std::string(row.item) + " " + (form.*row.count)->Caption() + ", " +
+               (form.*row.cost)->Caption() + ", order total " + form.lsubtotal->Caption();
+    }
+    return {};
+}
+
+std::string spokenTendered(const TCashreg &form) {
+    const std::string tendered = form.ltendered->Caption();
+    if (tendered.empty()) return "Nothing tendered";
+    // As on the screen, the typed text after the fixed dollar sign; a word
+    // after it, so that a point typed last is not heard as the sentence's
+    // end.
+    return form.Label4->Caption() + tendered + " tendered";
+}
+
+std::string spokenChange(const TCashreg &form) {
+    return "Change " + form.lchange->Caption();
 }

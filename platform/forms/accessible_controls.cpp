@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "label.h"
+#include "spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,12 +21,33 @@ public:
     }
 };
 
+// The notice is a notification carrying its last text. It counts as
+// showing once it has a text, so that a client raising it finds it so, but
+// it has no place on the screen: nothing can be found at a point, reviewed
+// or clicked there.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(SpokenNotice *notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const SpokenNotice *>(widget())->text();
+        return {};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = static_cast<const SpokenNotice *>(widget())->text().isEmpty();
+        return s;
+    }
+    QRect rect() const override { return {}; }
+};
+
 // The layer's controls have no meta-objects of their own, so the factory is
 // asked with their base's class name and must recognise them by type. A form
 // would otherwise be a nameless "filler", which a screen reader does not
 // present as the application's window.
 QAccessibleInterface *controlInterface(const QString &, QObject *object) {
     if (auto *label = dynamic_cast<TLabel *>(object)) return new LabelAccessible(label);
+    if (auto *notice = dynamic_cast<SpokenNotice *>(object)) return new NoticeAccessible(notice);
     if (auto *form = dynamic_cast<TForm *>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }

@@ -24,7 +24,8 @@ void showErrorBox(const QString &caption, const QString &fullText) {
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::NoTextInteraction);
-    box.setAccessibleDescription(text);
+    // A screen reader reads the text from the box's label; the same text as
+    // the box's description would be heard twice.
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

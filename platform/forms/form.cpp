@@ -4,6 +4,7 @@
 #include "bevel.h"
 #include "button.h"
 #include "label.h"
+#include "spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -66,6 +67,14 @@ TForm *TForm::formOf(QWidget *widget) {
     for (QWidget *w = widget; w; w = w->parentWidget())
         if (auto *form = qobject_cast<TForm *>(w)) return form;
     return nullptr;
+}
+
+bool TForm::assistiveClientListens() {
+    return SpokenNotice::anyoneListens();
+}
+
+void TForm::announceText(const std::string &text) {
+    SpokenNotice::announce(this, QString::fromStdString(text));
 }
 
 bool TForm::dialogChar(const QString &character) {

@@ -78,6 +78,13 @@ public:
 
     static TForm *formOf(QWidget *widget);
 
+    // Has a listening screen reader say the text that wording() returns,
+    // once, without showing anything or moving the focus. When none listens
+    // the text is not even worded.
+    template <class Wording> void announce(Wording &&wording) {
+        if (assistiveClientListens()) announceText(wording());
+    }
+
 signals:
     // The form has agreed to close; for the main form that ends the program.
     void closed();
@@ -89,6 +96,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool assistiveClientListens();
+    void announceText(const std::string &text);
     void updateExtents();
     void applyTabOrder();
     void fitOuterSize();

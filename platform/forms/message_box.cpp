@@ -15,8 +15,8 @@ TMessageForm::TMessageForm(const QString &caption, const QString &text, QWidget 
     setObjectName(QStringLiteral("MessageForm"));
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
-    // A screen reader announcing the dialog reads its notice with it.
-    setAccessibleDescription(text);
+    // A screen reader announcing the dialog reads the notice from its text
+    // label; the same text as the dialog's description would be heard twice.
 
     text_ = new QLabel(text, this);
     text_->setTextFormat(Qt::PlainText);

@@ -2,8 +2,10 @@
 
 Every button must be found by its spoken name and pressed through its action;
 every value label must be found by its description, read, and announced when
-its text changes; the notice and error boxes must show up as dialogs carrying
-their texts. Exits non-zero on the first fault.
+its text changes; each press must raise the window's notification with what
+it did, a notification that has no place on the screen and never takes the
+focus; the notice and error boxes must show up as dialogs carrying their
+texts. Exits non-zero on the first fault.
 Usage: atspi_client.py PID TITLE
 """
 import sys
@@ -14,18 +16,19 @@ from gi.repository import GLib
 
 PID = int(sys.argv[1])
 TITLE = sys.argv[2]  # the application title, which both boxes carry
-ITEMS = [  # item, price text of one, of two
-    ("Chunder Burger", "$2.50", "$5.00"),
-    ("French Flies", "$1.20", "$2.40"),
-    ("Fillet Of Tripe", "$2.10", "$4.20"),
-    ("Tuna Thickshake", "$1.35", "$2.70"),
-    ("Cockroach Cluster", "$1.50", "$3.00"),
+ITEMS = [  # item, price text of one, of two, order total once this row holds one
+    ("Chunder Burger", "$2.50", "$5.00", "$2.50"),
+    ("French Flies", "$1.20", "$2.40", "$3.70"),
+    ("Fillet Of Tripe", "$2.10", "$4.20", "$5.80"),
+    ("Tuna Thickshake", "$1.35", "$2.70", "$7.15"),
+    ("Cockroach Cluster", "$1.50", "$3.00", "$8.65"),
 ]
 KEYPAD = ["7", "8", "9", "4", "5", "6", "1", "2", "3", ".", "0"]
 COMMANDS = ["Serve", "Clear", "New Order", "Exit"]
 DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
 
 announced = []  # (description, new name) of every name change heard
+notified = []  # the text of every notification that showed
 
 
 def fail(message):
@@ -86,10 +89,19 @@ def on_name_change(event):
         pass
 
 
+def on_showing(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            notified.append(event.source.name)
+    except Exception:  # the object may be gone already
+        pass
+
+
 app = wait_for("the register on the accessibility bus", application)
 main = wait_for("the register window", lambda: window_of(app, (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
                                                          "Gristlewicks Cash Register"))
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
 controls = list(descendants(main))
 buttons = {}
@@ -98,7 +110,7 @@ for node in controls:
         if node.name in buttons:
             fail("two buttons are called '%s'" % node.name)
         buttons[node.name] = node
-expected_buttons = ({"Add " + i for i, _, _ in ITEMS} | {"Remove " + i for i, _, _ in ITEMS}
+expected_buttons = ({"Add " + i for i, _, _, _ in ITEMS} | {"Remove " + i for i, _, _, _ in ITEMS}
                     | set(KEYPAD) | set(COMMANDS))
 if set(buttons) != expected_buttons:
     fail("the buttons are called %s, expected %s" % (sorted(buttons), sorted(expected_buttons)))
@@ -111,13 +123,13 @@ labels = {}
 for node in controls:
     if node.getRole() == pyatspi.ROLE_LABEL and node.description:
         labels[node.description] = node
-expected_labels = ({i + " count" for i, _, _ in ITEMS} | {i + " cost" for i, _, _ in ITEMS}
+expected_labels = ({i + " count" for i, _, _, _ in ITEMS} | {i + " cost" for i, _, _, _ in ITEMS}
                    | {"Order total", "Amount tendered", "Change"})
 if set(labels) != expected_labels:
     fail("the labels are described as %s, expected %s" % (sorted(labels), sorted(expected_labels)))
 # The captions on screen read as they are shown.
 shown = {node.name for node in controls if node.getRole() == pyatspi.ROLE_LABEL}
-for caption in ["Welcome to Gristlewicks", "Order Total", "Amount tendered", "Change"] + [i for i, _, _ in ITEMS]:
+for caption in ["Welcome to Gristlewicks", "Order Total", "Amount tendered", "Change"] + [i for i, _, _, _ in ITEMS]:
     if caption not in shown:
         fail("no label reads '%s'" % caption)
 
@@ -159,15 +171,20 @@ def expect_announced(description, text):
              lambda: (description, text) in announced)
 
 
-for item, _, _ in ITEMS:
+for item, _, _, _ in ITEMS:
     expect_text(item + " count", "0")
     expect_text(item + " cost", "$0.00")
 expect_text("Order total", "$0.00")
 expect_text("Amount tendered", "")
 expect_text("Change", "")
 
+def expect_notified(text):
+    wait_for("a notification saying '%s' (the last ones said %s)" % (text, notified[-3:]),
+             lambda: text in notified)
+
+
 # Each row's buttons change that row, and each change is announced.
-for item, one, two in ITEMS:
+for item, one, two, total in ITEMS:
     press("Add " + item)
     expect_text(item + " count", "1")
     press("Add " + item)
@@ -179,17 +196,31 @@ for item, one, two in ITEMS:
     expect_text(item + " count", "1")
     expect_text(item + " cost", one)
     expect_announced(item + " cost", one)
+    expect_notified("%s 1, %s, order total %s" % (item, one, total))
 expect_text("Order total", "$8.65")
+
+# The notification is the window's, is not on the screen and takes no focus.
+notices = [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
+if len(notices) != 1:
+    fail("the window holds %d notifications, expected one" % len(notices))
+extents = notices[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+if extents.width > 0 or extents.height > 0:
+    fail("the notification takes room on the screen: %s" % (extents,))
+if notices[0].getState().contains(pyatspi.STATE_FOCUSABLE):
+    fail("the notification can take the focus")
 expect_announced("Order total", "$8.65")
 
 type_keys("10.5")
 expect_announced("Amount tendered", "10.5")
+expect_notified("$10.5 tendered")
 press("Serve")
 expect_text("Change", "$1.85")
 expect_announced("Change", "$1.85")
+expect_notified("Change $1.85")
 press("Clear")
 expect_text("Amount tendered", "")
 expect_text("Change", "")
+expect_notified("Nothing tendered")
 
 
 def box_reads(text):
