@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "form.h"
+#include "modal_box.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -33,6 +34,10 @@ QString TButton::accelerator() const {
 }
 
 void TButton::Click() {
+    // While a box is open the window system keeps clicks and keys from the
+    // window; a press that comes another way, such as an assistive client's
+    // action, is refused here in the same way.
+    if (blockedByModalBox(this)) return;
     dispatchEvent([this] {
         if (OnClick) OnClick(this);
     });
