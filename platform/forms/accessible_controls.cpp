@@ -1,5 +1,6 @@
 #include "accessible_controls.h"
 
+#include "error_box.h"
 #include "form.h"
 #include "label.h"
 #include "spoken_notice.h"
@@ -49,6 +50,9 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object) {
     if (auto *label = dynamic_cast<TLabel *>(object)) return new LabelAccessible(label);
     if (auto *notice = dynamic_cast<SpokenNotice *>(object)) return new NoticeAccessible(notice);
     if (auto *form = dynamic_cast<TForm *>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    // The error box is presented as an alert, as the standard message box is.
+    if (auto *box = dynamic_cast<TErrorBox *>(object))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "description_reader.h"
 #include "dispatch.h"
 #include "form.h"
+#include "modal_box.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,6 +35,10 @@ QString TButton::accelerator() const {
 }
 
 void TButton::Click() {
+    // While a box is open the window system keeps clicks and keys from the
+    // window; a press that comes another way, such as an assistive client's
+    // action, is refused here in the same way.
+    if (blockedByModalBox(this)) return;
     dispatchEvent([this] {
         if (OnClick) OnClick(this);
     });

@@ -1,24 +1,22 @@
 // A one-line notice to the user: the application title as caption, no icon,
-// one "OK" button that is both default and cancel.
+// the text wrapped only past half the screen's width, one "OK" button that
+// is both default and cancel.
 #pragma once
 
-#include <QDialog>
+#include "modal_box.h"
 
 #include <string>
 
-class QLabel;
-class QPushButton;
+class TWrappedText;
 
-class TMessageForm : public QDialog {
+class TMessageForm : public TModalBox {
 public:
-    TMessageForm(const QString &caption, const QString &text, QWidget *parent = nullptr);
+    TMessageForm(const QString &caption, const QString &text);
 
     QString text() const;
-    QPushButton *okButton() const { return ok_; }
 
 private:
-    QLabel *text_;
-    QPushButton *ok_;
+    TWrappedText *text_;
 };
 
 // Shows the notice modally and returns when it is closed.

@@ -8,6 +8,7 @@ focus; the notice and error boxes must show up as dialogs carrying their
 texts. Exits non-zero on the first fault.
 Usage: atspi_client.py PID TITLE
 """
+import os
 import sys
 import time
 
@@ -223,11 +224,26 @@ expect_text("Change", "")
 expect_notified("Nothing tendered")
 
 
-def box_reads(text):
+def open_boxes():
+    """The program's open boxes; one that closes while it is asked about
+    is gone already."""
+    boxes = []
     for window in app:
-        if window is not None and window.getRole() in DIALOG_ROLES:
+        try:
+            if window is not None and window.getRole() in DIALOG_ROLES:
+                boxes.append(window)
+        except GLib.GError:
+            pass
+    return boxes
+
+
+def box_reads(text):
+    for window in open_boxes():
+        try:
             if any(n.getRole() == pyatspi.ROLE_LABEL and n.name == text for n in descendants(window)):
                 return window
+        except GLib.GError:
+            pass
     return None
 
 
@@ -236,7 +252,7 @@ def dismiss(box):
     if not ok:
         fail("the box '%s' has no OK button" % box.name)
     press_node(ok[0])
-    wait_for("the box to close", lambda: not any(w is not None and w.getRole() in DIALOG_ROLES for w in app))
+    wait_for("the box to close", lambda: not open_boxes())
 
 
 def expect_box(what, text):
@@ -248,6 +264,41 @@ def expect_box(what, text):
 
 press("Serve")
 expect_box("the notice", "Please enter some funds!")
+
+
+def expect_released(node):
+    """A press holds the button down until it has acted (or been refused)."""
+    def up():
+        node.clear_cache()
+        return not node.getState().contains(pyatspi.STATE_PRESSED)
+    wait_for("'%s' to come up after its press" % node.name, up)
+
+
+# While a box is open the register refuses presses of every kind: nothing
+# changes, no second box opens, and Exit does not end the program.
+shown_before = {description: text_of(description) for description in labels}
+press("Serve")
+box = wait_for("the notice as a dialog", lambda: box_reads("Please enter some funds!"))
+for name in ["Add Chunder Burger", "Serve", "New Order"]:
+    press(name)
+    expect_released(buttons[name])
+pump()
+if len(open_boxes()) != 1:
+    fail("%d boxes are open after presses behind the notice" % len(open_boxes()))
+for description, text in shown_before.items():
+    if text_of(description) != text:
+        fail("'%s' reads '%s' after presses behind the notice, not '%s'" % (description, text_of(description), text))
+try:
+    press("Exit")
+    expect_released(buttons["Exit"])
+    dismiss(box)
+    # The register still answers once the notice has gone.
+    press("Add Chunder Burger")
+    expect_text("Chunder Burger count", str(int(shown_before["Chunder Burger count"]) + 1))
+    press("Remove Chunder Burger")
+    expect_text("Chunder Burger count", shown_before["Chunder Burger count"])
+except GLib.GError as error:
+    fail("the program went away after Exit was pressed behind the notice: %s" % error)
 
 type_keys("5..")
 press("Serve")

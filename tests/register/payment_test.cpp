@@ -204,10 +204,15 @@ private slots:
         r.click("change");
         if (change.isEmpty()) {
             QVERIFY(closer.seen().isErrorBox);
-            // A box cannot show a hundred thousand characters: it shows the
-            // message's first four thousand and an ellipsis.
+            // A box cannot show a hundred thousand characters: the middle of
+            // the tender gives way to an ellipsis, and the ending is whole.
             const QString message = "'" + typed + "' is not a valid floating point value.";
-            QCOMPARE(closer.seen().text, message.left(4000) + QChar(0x2026));
+            const QString shown = closer.seen().text;
+            const qsizetype cut = shown.indexOf(QChar(0x2026));
+            QVERIFY(cut > 1);
+            QVERIFY(message.startsWith(shown.left(cut)));
+            QVERIFY(message.endsWith(shown.mid(cut + 1)));
+            QVERIFY(shown.endsWith(QStringLiteral("9' is not a valid floating point value.")));
             QCOMPARE(r.text("lchange"), QString());
         } else {
             QVERIFY(!closer.seen().opened);

@@ -1,10 +1,12 @@
 #include "modal_closer.h"
 
+#include "error_box.h"
 #include "message_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 ModalCloser::ModalCloser(int key) : key_(key) {
@@ -32,11 +34,16 @@ ModalSeen describeModal(QWidget *modal) {
     ModalSeen seen;
     seen.opened = true;
     seen.caption = modal->windowTitle();
-    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+    if (auto *box = dynamic_cast<TErrorBox *>(modal)) {
         seen.isErrorBox = true;
-        seen.hasIcon = box->icon() == QMessageBox::Critical;
+        // The desktop style's stop icon, at the size the style gives a box's icon.
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        const QPixmap stop =
+            box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box).pixmap(size);
+        const QPixmap shown = box->iconLabel()->pixmap();
+        seen.hasIcon = !shown.isNull() && shown.toImage() == stop.toImage();
         seen.text = box->text();
-        if (auto *ok = box->button(QMessageBox::Ok)) seen.buttonText = ok->text();
+        seen.buttonText = box->okButton()->text();
     } else if (auto *form = dynamic_cast<TMessageForm *>(modal)) {
         seen.text = form->text();
         seen.buttonText = form->okButton()->text();
@@ -44,4 +51,6 @@ ModalSeen describeModal(QWidget *modal) {
     return seen;
 }
 
-QWidget *keyTarget(QWidget *modal) { return modal->focusWidget() ? modal->focusWidget() : modal; }
+QWidget *keyTarget(QWidget *modal) {
+    return modal->focusWidget() ? modal->focusWidget() : modal;
+}
