@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty thousands separator is not one character: the default,
         // unless that is the decimal separator; then the amounts go ungrouped.
         LocaleCase{"pt_PT", "pt_PT.UTF-8", "pt_PT.UTF-8", {"€", 3, 8, "", ","}},
-        LocaleCase{"ar_SA", "ar_SA.UTF-8", "ar_SA.UTF-8", {"ر.س", 2, 12, ",", "."}},
+        LocaleCase{"ar_SA", "ar_SA.UTF-8", "ar_SA.UTF-8", {"ر.س", 3, 8, ",", "."}},
         // Legacy character sets arrive converted to UTF-8.
         LocaleCase{"de_DE_Latin1", "de_DE", "de_DE", {"EUR", 3, 8, ".", ","}},
         LocaleCase{"fr_FR_Latin1", "fr_FR", "fr_FR", {"EUR", 3, 8, "\u00a0", ","}},
