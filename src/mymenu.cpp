@@ -1,5 +1,6 @@
 #include "mymenu.h"
 
+#include "accelerator_text.h"
 #include "application.h"
 #include "message_box.h"
 #include "rtl/amount_conversion.h"
@@ -44,6 +45,12 @@ void removeOne(std::uint8_t &count, double &cost, Extended price) {
     if (count == 0) return;
     --count;
     cost = rtl::storedDifference(cost, price);
+}
+
+// Money texts and the tender carry the locale's symbol and separators, which
+// are shown as they are, an "&" included.
+void showMoney(TLabel *label, const std::string &moneyText) {
+    label->setCaption(literalCaption(moneyText));
 }
 
 TButton *senderButton(TObject *Sender) {
@@ -95,7 +102,7 @@ TPublished TCashreg::published() {
 void TCashreg::doneClick(TObject *) { Close(); }
 
 void TCashreg::changeClick(TObject *) {
-    const std::string tendered = ltendered->Caption();
+    const std::string tendered = shownCaption(ltendered->Caption());
     if (tendered.empty()) {
         ShowMessage("Please enter some funds!");
         return;
@@ -106,7 +113,7 @@ void TCashreg::changeClick(TObject *) {
     // even where the stored total lies a hair above that decimal.
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
-        lchange->setCaption(rtl::moneyText(changeDue, settings));
+        showMoney(lchange, rtl::moneyText(changeDue, settings));
     } else {
         ShowMessage("Please enter sufficient funds!");
     }
@@ -124,7 +131,8 @@ void TCashreg::numpad(TObject *Sender) {
     // The point key types the regional decimal separator, so amounts with
     // cents can be entered whatever the locale.
     if (key == '.')
-        ltendered->setCaption(ltendered->Caption() + rtl::currentRegionalSettings().decimalSeparator);
+        ltendered->setCaption(ltendered->Caption() +
+                              literalCaption(rtl::currentRegionalSettings().decimalSeparator));
     else
         ltendered->setCaption(ltendered->Caption() + key);
 }
@@ -144,15 +152,15 @@ void TCashreg::display() {
     lroachnum->setCaption(rtl::countText(roachnum));
     ltripenum->setCaption(rtl::countText(tripenum));
 
-    lburgercost->setCaption(rtl::moneyText(burgercost, settings));
-    lfliescost->setCaption(rtl::moneyText(fliescost, settings));
-    ltunacost->setCaption(rtl::moneyText(tunacost, settings));
-    lroachcost->setCaption(rtl::moneyText(roachcost, settings));
-    ltripecost->setCaption(rtl::moneyText(tripecost, settings));
+    showMoney(lburgercost, rtl::moneyText(burgercost, settings));
+    showMoney(lfliescost, rtl::moneyText(fliescost, settings));
+    showMoney(ltunacost, rtl::moneyText(tunacost, settings));
+    showMoney(lroachcost, rtl::moneyText(roachcost, settings));
+    showMoney(ltripecost, rtl::moneyText(tripecost, settings));
 
     const Extended sum = static_cast<Extended>(burgercost) + fliescost + tunacost + roachcost + tripecost;
     subtotal = static_cast<double>(sum);
-    lsubtotal->setCaption(rtl::moneyText(subtotal, settings));
+    showMoney(lsubtotal, rtl::moneyText(subtotal, settings));
 }
 
 void TCashreg::onemore(TObject *Sender) {
