@@ -56,6 +56,16 @@ constexpr Range formatCharacters[] = {
     {0xe0020, 0xe007f},
 };
 
+// Blocks of the scripts written from right to left.
+constexpr Range rightToLeftBlocks[] = {
+    {0x0590, 0x08ff}, {0xfb1d, 0xfdff}, {0xfe70, 0xfeff}, {0x10800, 0x10fff}, {0x1e800, 0x1efff},
+};
+
+// Unicode's common number separators and the Arabic number separators.
+constexpr char32_t numberSeparators[] = {0x002c, 0x002e, 0x002f, 0x003a, 0x00a0, 0x060c,
+                                         0x066b, 0x066c, 0x202f, 0x2044, 0xfe50, 0xfe52,
+                                         0xfe55, 0xff0c, 0xff0e, 0xff0f, 0xff1a};
+
 } // namespace
 
 bool isValidUtf8(std::string_view text) {
@@ -82,6 +92,24 @@ bool isControlOrFormat(char32_t code) {
     const auto after = std::upper_bound(std::begin(formatCharacters), std::end(formatCharacters), code,
                                         [](char32_t c, const Range &r) { return c < r.first; });
     return after != std::begin(formatCharacters) && code <= std::prev(after)->last;
+}
+
+bool hasRightToLeftCharacter(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = decodeAt(text, at);
+        if (!decoded) return false;
+        for (const Range &block : rightToLeftBlocks)
+            if (decoded->code >= block.first && decoded->code <= block.last) return true;
+        at += decoded->length;
+    }
+    return false;
+}
+
+bool keepsNumberTogether(std::string_view separator) {
+    if (separator.empty()) return true;
+    if (!isOneCharacter(separator)) return false;
+    return std::find(std::begin(numberSeparators), std::end(numberSeparators), onlyCharacter(separator)) !=
+           std::end(numberSeparators);
 }
 
 std::string withoutControlsOrFormats(std::string_view text) {

@@ -22,6 +22,17 @@ bool isControlOrFormat(char32_t code);
 // characters left out.
 std::string withoutControlsOrFormats(std::string_view text);
 
+// Whether well-formed UTF-8 text holds a character of a script written from
+// right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and their kin).
+bool hasRightToLeftCharacter(std::string_view text);
+
+// A separator that keeps a number in one piece whatever text surrounds it:
+// the common number separators (",", ".", "/", ":", the no-break spaces)
+// and the Arabic decimal and thousands separators. Others, such as an
+// apostrophe or a plain space, let a right-to-left word next to the number
+// draw the digits on either side of them in swapped order.
+bool keepsNumberTogether(std::string_view separator);
+
 // The code of a text that is one well-formed character.
 char32_t onlyCharacter(std::string_view text);
 

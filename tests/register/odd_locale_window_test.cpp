@@ -13,7 +13,9 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -24,12 +26,39 @@ bool drawnAsPlainText(TLabel *label, const QString &text) {
     expected.fill(toQColor(label->Color()));
     {
         QPainter painter(&expected);
+        painter.setLayoutDirection(label->layoutDirection());
         painter.setFont(label->Font().toQFont());
         painter.setPen(toQColor(label->Font().color));
         painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return drawn == expected;
+}
+
+// The number in the label's text, from its first digit to its last, is laid
+// out left to right in the order it is written: no character of it is drawn
+// left of one that comes before it.
+bool numberDrawnInOrder(TLabel *label) {
+    const QString text = label->shownText();
+    const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+    const qsizetype last = text.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
+    if (first < 0) return true;
+    QTextLayout layout(text, label->Font().toQFont());
+    QTextOption option;
+    option.setTextDirection(label->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    qreal previousRight = -1;
+    for (qsizetype i = first; i <= last; ++i) {
+        const qreal a = line.cursorToX(static_cast<int>(i));
+        const qreal b = line.cursorToX(static_cast<int>(i + 1));
+        if (a == b) continue; // an invisible mark takes no room
+        if (qMin(a, b) < previousRight) return false;
+        previousRight = qMax(a, b);
+    }
+    return true;
 }
 
 QString spokenName(TLabel *label) {
@@ -51,86 +80,40 @@ private slots:
         QTest::addColumn<QString>("tender"); // what the keypad's 1 2 3 4 5 . 5 shows
         QTest::addColumn<QString>("change"); // Serve's change from it
 
-        QTest::newRow("& in the symbol") << "ampsymbol"
-                                         << "R&D2.50"
-                                         << "12345.5"
-                                         << "R&D12,343.00";
-        QTest::newRow("& as decimal separator") << "ampdecimal"
-                                                << "$2&50"
-                                                << "12345&5"
-                                                << "$12,343&00";
-        QTest::newRow("& as thousands separator") << "ampthousands"
-                                                  << "$2.50"
-                                                  << "12345.5"
-                                                  << "$12&343.00";
-        QTest::newRow("digit decimal separator") << "digitdecimal"
-                                                 << "$2.50"
-                                                 << "12345.5"
-                                                 << "$12,343.00";
-        QTest::newRow("digit thousands separator") << "digitthousands"
-                                                   << "$2.50"
-                                                   << "12345.5"
-                                                   << "$12,343.00";
-        QTest::newRow("plus decimal separator") << "plusdecimal"
-                                                << "$2.50"
-                                                << "12345.5"
-                                                << "$12,343.00";
-        QTest::newRow("minus thousands separator") << "minusthousands"
-                                                   << "$2.50"
-                                                   << "12345.5"
-                                                   << "$12,343.00";
-        QTest::newRow("E decimal separator") << "exponentdecimal"
-                                             << "$2.50"
-                                             << "12345.5"
-                                             << "$12,343.00";
-        QTest::newRow("e thousands separator") << "exponentthousands"
-                                               << "$2.50"
-                                               << "12345.5"
-                                               << "$12,343.00";
-        QTest::newRow("equal separators") << "equalseparators"
-                                          << "$2.50"
-                                          << "12345.5"
-                                          << "$12,343.00";
-        QTest::newRow("control decimal separator") << "controldecimal"
-                                                   << "$2.50"
-                                                   << "12345.5"
-                                                   << "$12,343.00";
-        QTest::newRow("control thousands separator") << "controlthousands"
-                                                     << "$2.50"
-                                                     << "12345.5"
-                                                     << "$12,343.00";
-        QTest::newRow("direction mark decimal separator") << "formatdecimal"
-                                                          << "$2.50"
-                                                          << "12345.5"
-                                                          << "$12,343.00";
-        QTest::newRow("control in the symbol") << "controlsymbol"
-                                               << "$2.50"
-                                               << "12345.5"
-                                               << "$12,343.00";
-        QTest::newRow("right-to-left override in the symbol") << "overridesymbol"
-                                                              << "$2.50"
-                                                              << "12345.5"
-                                                              << "$12,343.00";
-        QTest::newRow("right-to-left mark in the symbol") << "rlmsymbol"
-                                                          << "$2.50"
-                                                          << "12345.5"
-                                                          << "$12,343.00";
-        QTest::newRow("right-to-left isolate in the symbol") << "isolatesymbol"
-                                                             << "$2.50"
-                                                             << "12345.5"
-                                                             << "$12,343.00";
-        QTest::newRow("Arabic letter marks in the symbol") << "almsymbol"
-                                                           << "$2.50"
-                                                           << "12345.5"
-                                                           << "$12,343.00";
-        QTest::newRow("no thousands separator, decimal comma") << "nothousands"
-                                                               << "$2,50"
-                                                               << "12345,5"
-                                                               << "$12343,00";
-        QTest::newRow("symbol that is no UTF-8") << "badbytes"
-                                                 << "2.50"
-                                                 << "12345.5"
-                                                 << "12,343.00";
+        struct Row {
+            const char *name, *locale, *burger, *tender, *change;
+        };
+        static const Row rows[] = {
+            {"& in the symbol", "ampsymbol", "R&D2.50", "12345.5", "R&D12,343.00"},
+            {"& as decimal separator", "ampdecimal", "$2&50", "12345&5", "$12,343&00"},
+            {"& as thousands separator", "ampthousands", "$2.50", "12345.5", "$12&343.00"},
+            {"digit decimal separator", "digitdecimal", "$2.50", "12345.5", "$12,343.00"},
+            {"digit thousands separator", "digitthousands", "$2.50", "12345.5", "$12,343.00"},
+            {"plus decimal separator", "plusdecimal", "$2.50", "12345.5", "$12,343.00"},
+            {"minus thousands separator", "minusthousands", "$2.50", "12345.5", "$12,343.00"},
+            {"E decimal separator", "exponentdecimal", "$2.50", "12345.5", "$12,343.00"},
+            {"e thousands separator", "exponentthousands", "$2.50", "12345.5", "$12,343.00"},
+            {"equal separators", "equalseparators", "$2.50", "12345.5", "$12,343.00"},
+            {"control decimal separator", "controldecimal", "$2.50", "12345.5", "$12,343.00"},
+            {"control thousands separator", "controlthousands", "$2.50", "12345.5", "$12,343.00"},
+            {"direction mark decimal separator", "formatdecimal", "$2.50", "12345.5", "$12,343.00"},
+            {"control in the symbol", "controlsymbol", "$2.50", "12345.5", "$12,343.00"},
+            {"right-to-left override in the symbol", "overridesymbol", "$2.50", "12345.5", "$12,343.00"},
+            {"right-to-left mark in the symbol", "rlmsymbol", "$2.50", "12345.5", "$12,343.00"},
+            {"right-to-left isolate in the symbol", "isolatesymbol", "$2.50", "12345.5", "$12,343.00"},
+            {"Arabic letter marks in the symbol", "almsymbol", "$2.50", "12345.5", "$12,343.00"},
+            {"no thousands separator, decimal comma", "nothousands", "$2,50", "12345,5", "$12343,00"},
+            {"symbol that is no UTF-8", "badbytes", "2.50", "12345.5", "12,343.00"},
+            // A left-to-right mark keeps the number whole next to a symbol
+            // written from right to left, where the separator needs it.
+            {"right-to-left symbol, apostrophe separator", "rtlapostrophe", "\u0631.\u0633\u200e2.50",
+             "12345.5", "\u0631.\u0633\u200e12\u2019343.00"},
+            {"right-to-left symbol, comma separator", "rtlcomma", "\u0631.\u06332.50", "12345.5",
+             "\u0631.\u063312,343.00"},
+        };
+        for (const Row &row : rows)
+            QTest::newRow(row.name) << QString::fromUtf8(row.locale) << QString::fromUtf8(row.burger)
+                                    << QString::fromUtf8(row.tender) << QString::fromUtf8(row.change);
     }
 
     void moneyLabelsAndTenderShowTheTrueDigits() {
@@ -159,6 +142,7 @@ private slots:
             QCOMPARE(label->shownText(), text);
             QCOMPARE(spokenName(label), text);
             QVERIFY2(drawnAsPlainText(label, text), qPrintable(labelName));
+            QVERIFY2(numberDrawnInOrder(label), qPrintable(labelName));
         }
     }
 };

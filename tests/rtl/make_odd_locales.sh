@@ -71,6 +71,8 @@ rlmsymbol <U200F>$dollar $point $comma
 isolatesymbol $dollar<U2067> $point $comma
 almsymbol <U061C>$dollar<U061C> $point $comma
 nothousands $dollar <U002C> ""
+rtlapostrophe <U0631><U002E><U0633> $point <U2019>
+rtlcomma <U0631><U002E><U0633> $point $comma
 END
 
 # A character map of ASCII and one byte, 0xFF, that UTF-8 never uses.

@@ -81,7 +81,15 @@ INSTANTIATE_TEST_SUITE_P(OneFaultEach, OddLocaleData,
                                          OddLocale{"isolatesymbol", "$", ",", ".", "$12,345.50"},
                                          OddLocale{"almsymbol", "$", ",", ".", "$12,345.50"},
                                          OddLocale{"nothousands", "$", "", ",", "$12345,50"},
-                                         OddLocale{"badbytes", "", ",", ".", "12,345.50"}),
+                                         OddLocale{"badbytes", "", ",", ".", "12,345.50"},
+                                         // A symbol written from right to left next to a separator
+                                         // that would let it pull the digits apart: a left-to-right
+                                         // mark keeps the number in order; with a comma it is not
+                                         // needed and not written.
+                                         OddLocale{"rtlapostrophe", "\u0631.\u0633", "\u2019", ".",
+                                                   "\u0631.\u0633\u200e12\u2019345.50"},
+                                         OddLocale{"rtlcomma", "\u0631.\u0633", ",", ".",
+                                                   "\u0631.\u063312,345.50"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
