@@ -7,12 +7,15 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include "accelerator_text.h"
 #include "colors.h"
+#include "rtl/money_text.h"
 #include "rtl/regional_settings.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
@@ -144,6 +147,32 @@ private slots:
             QVERIFY2(drawnAsPlainText(label, text), qPrintable(labelName));
             QVERIFY2(numberDrawnInOrder(label), qPrintable(labelName));
         }
+    }
+
+    // Every installed locale: the change label draws the number in order.
+    void everyInstalledLocaleDrawsTheNumberInOrder() {
+        QProcess list;
+        list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+        QVERIFY(list.waitForFinished(30000));
+        const QStringList names =
+            QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!names.isEmpty());
+        RegisterFixture r;
+        TLabel *change = r.label(QStringLiteral("lchange"));
+        int rightToLeft = 0; // locales whose symbol is written from right to left
+        for (const QString &name : names) {
+            const QByteArray locale = name.toUtf8();
+            const rtl::RegionalSettings settings =
+                rtl::readRegionalSettings(locale.constData(), locale.constData());
+            for (const double amount : {1234567.5, -1234.5}) {
+                change->setCaption(literalCaption(rtl::moneyText(amount, settings)));
+                QVERIFY2(numberDrawnInOrder(change),
+                         qPrintable(name + QLatin1Char(' ') + change->shownText()));
+            }
+            if (QString::fromStdString(settings.currencySymbol).isRightToLeft()) ++rightToLeft;
+        }
+        // The locales were read, not left at the defaults.
+        QVERIFY(rightToLeft > 0);
     }
 };
 

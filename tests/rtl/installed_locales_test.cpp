@@ -132,6 +132,9 @@ TEST(InstalledLocales, GiveTheSettingsTheirDataSaysWithTheDigitsInOrder) {
                 text.erase(at, settings.currencySymbol.size());
             }
             EXPECT_EQ(digitsOf(text), amount == 0.07 ? "007" : "123450") << text;
+            // No installed locale needs a direction mark to keep its number
+            // in order, so none gets one.
+            EXPECT_EQ(text.find("\u200e"), std::string::npos) << text;
             EXPECT_NE(text.find(settings.decimalSeparator + (amount == 0.07 ? "07" : "50")),
                       std::string::npos)
                 << text;
