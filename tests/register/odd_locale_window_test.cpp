@@ -149,6 +149,20 @@ private slots:
         }
     }
 
+    // A refused tender is named in the error box as it was typed and shown.
+    void refusedTenderIsNamedAsShown() {
+        rtl::setCurrentRegionalSettings(rtl::readRegionalSettings("ampdecimal.UTF-8", "ampdecimal.UTF-8"));
+        RegisterFixture r;
+        r.click("five point five point");
+        QCOMPARE(r.label(QStringLiteral("ltendered"))->shownText(), QStringLiteral("5&5&"));
+        ModalCloser closer(Qt::Key_Return);
+        r.click("change");
+        QVERIFY(closer.seen().isErrorBox);
+        QCOMPARE(closer.seen().text, QStringLiteral("'5&5&' is not a valid floating point value."));
+        QCOMPARE(r.label(QStringLiteral("ltendered"))->shownText(), QStringLiteral("5&5&"));
+        QCOMPARE(r.text(QStringLiteral("lchange")), QString());
+    }
+
     // Every installed locale: the change label draws the number in order.
     void everyInstalledLocaleDrawsTheNumberInOrder() {
         QProcess list;
