@@ -6,16 +6,16 @@
 namespace rtl {
 
 struct RegionalSettings {
-    std::string currencySymbol;        // UTF-8, any length, may be empty; no controls or
-                                       // format characters
+    // As read from a locale: the symbol without controls or format characters;
+    // the separators each one character, never a digit, sign, "E"/"e",
+    // control or format character, and different from each other; the
+    // thousands separator empty for a locale that groups no digits and whose
+    // decimal separator is ",".
+    std::string currencySymbol;        // UTF-8, any length, may be empty
     unsigned currencyPlacement = 0;    // positive placement 0-3 (above 3 counts as 3)
     unsigned negativeCurrencyForm = 0; // negative form 0-15 (above 15 counts as 15)
-    // Each one Unicode character, UTF-8, never a digit, sign, "E"/"e", control
-    // or format character, and different from each other. The thousands
-    // separator is empty for a locale that groups no digits and whose decimal
-    // separator is ",".
-    std::string thousandsSeparator = ",";
-    std::string decimalSeparator = ".";
+    std::string thousandsSeparator = ","; // UTF-8
+    std::string decimalSeparator = ".";   // UTF-8
 
     bool operator==(const RegionalSettings &) const = default;
 };
