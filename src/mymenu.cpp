@@ -1,5 +1,6 @@
 #include "mymenu.h"
 
+#include "accelerator_text.h"
 #include "application.h"
 #include "message_box.h"
 #include "rtl/amount_conversion.h"
@@ -61,6 +62,12 @@ void placeBeforeMinus(TLabel &count, const TButton &minus, int home) {
     if (left != count.Left()) count.setLeft(left);
 }
 
+// Money texts and the tender carry the locale's symbol and separators, which
+// are shown as they are, an "&" included.
+void showMoney(TLabel *label, const std::string &moneyText) {
+    label->setCaption(literalCaption(moneyText));
+}
+
 TButton *senderButton(TObject *Sender) {
     auto *button = dynamic_cast<TButton *>(Sender);
     if (!button) throw rtl::EInvalidCast("Invalid class typecast");
@@ -112,7 +119,7 @@ TPublished TCashreg::published() {
 void TCashreg::doneClick(TObject *) { Close(); }
 
 void TCashreg::changeClick(TObject *) {
-    const std::string tendered = ltendered->Caption();
+    const std::string tendered = shownCaption(ltendered->Caption());
     if (tendered.empty()) {
         ShowMessage("Please enter some funds!");
         return;
@@ -123,7 +130,7 @@ void TCashreg::changeClick(TObject *) {
     // even where the stored total lies a hair above that decimal.
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
-        lchange->setCaption(rtl::moneyText(changeDue, settings));
+        showMoney(lchange, rtl::moneyText(changeDue, settings));
         announce([this] { return spokenChange(*this); });
     } else {
         ShowMessage("Please enter sufficient funds!");
@@ -142,7 +149,8 @@ void TCashreg::numpad(TObject *Sender) {
     // The point key types the regional decimal separator, so amounts with
     // cents can be entered whatever the locale.
     if (key == '.')
-        ltendered->setCaption(ltendered->Caption() + rtl::currentRegionalSettings().decimalSeparator);
+        ltendered->setCaption(ltendered->Caption() +
+                              literalCaption(rtl::currentRegionalSettings().decimalSeparator));
     else
         ltendered->setCaption(ltendered->Caption() + key);
     announce([this] { return spokenTendered(*this); });
@@ -173,15 +181,15 @@ void TCashreg::display() {
     placeBeforeMinus(*lroachnum, *j, countHomes[3]);
     placeBeforeMinus(*ltripenum, *h, countHomes[4]);
 
-    lburgercost->setCaption(rtl::moneyText(burgercost, settings));
-    lfliescost->setCaption(rtl::moneyText(fliescost, settings));
-    ltunacost->setCaption(rtl::moneyText(tunacost, settings));
-    lroachcost->setCaption(rtl::moneyText(roachcost, settings));
-    ltripecost->setCaption(rtl::moneyText(tripecost, settings));
+    showMoney(lburgercost, rtl::moneyText(burgercost, settings));
+    showMoney(lfliescost, rtl::moneyText(fliescost, settings));
+    showMoney(ltunacost, rtl::moneyText(tunacost, settings));
+    showMoney(lroachcost, rtl::moneyText(roachcost, settings));
+    showMoney(ltripecost, rtl::moneyText(tripecost, settings));
 
     const Extended sum = static_cast<Extended>(burgercost) + fliescost + tunacost + roachcost + tripecost;
     subtotal = static_cast<double>(sum);
-    lsubtotal->setCaption(rtl::moneyText(subtotal, settings));
+    showMoney(lsubtotal, rtl::moneyText(subtotal, settings));
 }
 
 void TCashreg::onemore(TObject *Sender) {

@@ -38,21 +38,21 @@ void nameControlsForScreenReaders(TCashreg &form) {
 std::string spokenItemLine(const TCashreg &form, const TButton *pressed) {
     for (const ItemRow &row : rows) {
         if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
-        return std::string(row.item) + " " + (form.*row.count)->Caption() + ", " +
-               (form.*row.cost)->Caption() + ", order total " + form.lsubtotal->Caption();
+        return std::string(row.item) + " " + (form.*row.count)->ShownCaption() + ", " +
+               (form.*row.cost)->ShownCaption() + ", order total " + form.lsubtotal->ShownCaption();
     }
     return {};
 }
 
 std::string spokenTendered(const TCashreg &form) {
-    const std::string tendered = form.ltendered->Caption();
+    const std::string tendered = form.ltendered->ShownCaption();
     if (tendered.empty()) return "Nothing tendered";
     // As on the screen, the typed text after the fixed dollar sign; a word
     // after it, so that a point typed last is not heard as the sentence's
     // end.
-    return form.Label4->Caption() + tendered + " tendered";
+    return form.Label4->ShownCaption() + tendered + " tendered";
 }
 
 std::string spokenChange(const TCashreg &form) {
-    return "Change " + form.lchange->Caption();
+    return "Change " + form.lchange->ShownCaption();
 }

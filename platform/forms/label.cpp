@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "accelerator_text.h"
 #include "accessible_controls.h"
 #include "description_reader.h"
 
@@ -37,14 +38,7 @@ void TLabel::setCaption(const std::string &caption) {
 }
 
 QString TLabel::shownText() const {
-    // "&&" draws one "&"; any other "&" only marks the next character.
-    QString shown;
-    shown.reserve(caption_.size());
-    for (qsizetype i = 0; i < caption_.size(); ++i) {
-        if (caption_[i] == QLatin1Char('&') && ++i == caption_.size()) break;
-        shown += caption_[i];
-    }
-    return shown;
+    return QString::fromStdString(shownCaption(caption_.toStdString()));
 }
 
 void TLabel::setSpokenDescription(const std::string &description) {

@@ -30,6 +30,7 @@ public:
     QString captionText() const { return caption_; }
     // The caption as drawn: an accelerator's "&" is not shown.
     QString shownText() const;
+    std::string ShownCaption() const { return shownText().toStdString(); }
 
     // What an assistive client reads out to say what the label shows,
     // "Order total" rather than just "$5.00".

@@ -20,13 +20,18 @@ const QString interface = QStringLiteral("org.freedesktop.locale1");
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString localeProperty = QStringLiteral("Locale");
 
-QStringList toStringList(const QVariant &value) {
+// The Locale property is a list of strings; a value of any other type is
+// nothing the service should send and says nothing about the locale.
+std::optional<QStringList> asStringList(const QVariant &value) {
     // Inside a changed-properties map the list may still be marshalled.
     if (value.canConvert<QDBusArgument>()) {
+        const QDBusArgument argument = value.value<QDBusArgument>();
+        if (argument.currentSignature() != QLatin1String("as")) return std::nullopt;
         QStringList list;
-        value.value<QDBusArgument>() >> list;
+        argument >> list;
         return list;
     }
+    if (value.metaType() != QMetaType::fromType<QStringList>()) return std::nullopt;
     return value.toStringList();
 }
 
@@ -63,14 +68,18 @@ void SettingsWatcher::askSystemLocale(bool isStartingLocale) {
             [this, isStartingLocale](QDBusPendingCallWatcher *call) {
                 call->deleteLater();
                 const QDBusPendingReply<QDBusVariant> reply = *call;
+                std::optional<QStringList> locale;
+                if (!reply.isError()) locale = asStringList(reply.value().variant());
                 if (isStartingLocale) {
-                    if (!reply.isError())
-                        systemAtStart_ =
-                            rtl::parseLocaleAssignments(toStdStrings(toStringList(reply.value().variant())));
+                    // An answer that cannot be read leaves the starting
+                    // locale unknown.
+                    if (locale) systemAtStart_ = rtl::parseLocaleAssignments(toStdStrings(*locale));
                     ready_ = true;
                     emit readyChanged();
-                } else if (!reply.isError()) {
-                    apply(toStringList(reply.value().variant()));
+                } else if (locale) {
+                    apply(*locale);
+                } else {
+                    emit announcementIgnored();
                 }
             });
 }
@@ -78,16 +87,26 @@ void SettingsWatcher::askSystemLocale(bool isStartingLocale) {
 void SettingsWatcher::onPropertiesChanged(const QString &interfaceName, const QVariantMap &changed,
                                           const QStringList &invalidated) {
     if (interfaceName != interface) return;
-    if (changed.contains(localeProperty))
-        apply(toStringList(changed.value(localeProperty)));
-    else if (invalidated.contains(localeProperty))
+    if (changed.contains(localeProperty)) {
+        if (const auto locale = asStringList(changed.value(localeProperty)))
+            apply(*locale);
+        else
+            emit announcementIgnored();
+    } else if (invalidated.contains(localeProperty)) {
         askSystemLocale(false);
+    }
 }
 
 void SettingsWatcher::apply(const QStringList &systemLocale) {
-    const rtl::LocaleVariables now = rtl::parseLocaleAssignments(toStdStrings(systemLocale));
+    // What cannot be the system's locale keeps the settings in force, rather
+    // than reading as a locale with nothing set.
+    const auto now = rtl::parseLocaleAssignments(toStdStrings(systemLocale));
+    if (!now) {
+        emit announcementIgnored();
+        return;
+    }
     const rtl::CategoryLocales locales =
-        rtl::categoryLocales(rtl::followSystemLocale(atStart_, systemAtStart_, now));
+        rtl::categoryLocales(rtl::followSystemLocale(atStart_, systemAtStart_, *now));
     rtl::setCurrentRegionalSettings(
         rtl::readRegionalSettings(locales.monetary.c_str(), locales.numeric.c_str()));
     emit settingsReloaded();

@@ -32,6 +32,10 @@ signals:
     void readyChanged();
     // The regional settings have been read again after an announcement.
     void settingsReloaded();
+    // An announcement, or the answer to the question it raised, was not a
+    // locale (a value of the wrong type, an entry that is no assignment);
+    // the settings in force stay.
+    void announcementIgnored();
 
 private slots:
     void onPropertiesChanged(const QString &interfaceName, const QVariantMap &changed,

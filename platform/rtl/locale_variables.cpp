@@ -32,11 +32,12 @@ LocaleVariables processLocaleVariables() {
     return variables;
 }
 
-LocaleVariables parseLocaleAssignments(const std::vector<std::string> &assignments) {
+std::optional<LocaleVariables> parseLocaleAssignments(const std::vector<std::string> &assignments) {
     LocaleVariables variables;
     for (const std::string &entry : assignments) {
         const auto equals = entry.find('=');
-        if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) continue;
+        if (equals == std::string::npos || equals == 0) return std::nullopt;
+        if (equals + 1 == entry.size()) continue;
         variables[entry.substr(0, equals)] = entry.substr(equals + 1);
     }
     return variables;

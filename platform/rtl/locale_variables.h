@@ -23,9 +23,12 @@ using LocaleVariables = std::map<std::string, std::string>;
 // The variables the money categories depend on, from the process environment.
 LocaleVariables processLocaleVariables();
 
-// "NAME=value" entries as the system's locale setting lists them; entries
-// without "=" or with an empty value are left out.
-LocaleVariables parseLocaleAssignments(const std::vector<std::string> &assignments);
+// "NAME=value" entries as the system's locale setting lists them; an entry
+// with an empty value is left out, as an unset variable. Nothing when some
+// entry is not an assignment (no "=", or nothing before it): such a list is
+// not the system's locale, and reading it as one would drop settings the
+// system still has.
+std::optional<LocaleVariables> parseLocaleAssignments(const std::vector<std::string> &assignments);
 
 // The locales the monetary and numeric categories resolve to: LC_ALL, else
 // the category's own variable, else LANG, else "C".

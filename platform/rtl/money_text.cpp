@@ -2,6 +2,7 @@
 #include "wide_integer.h"
 
 #include "decimal_digits.h"
+#include "unicode_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int maxSignificant = 7;
 constexpr int decimals = 2;
+constexpr std::string_view leftToRightMark = "\u200e";
 
 // Below this the amount is certainly under 0.001 and shows as zero.
 constexpr Extended surelyNothing = 0x1p-14L;
@@ -123,7 +125,15 @@ std::string moneyText(Extended amount, const RegionalSettings &settings) {
     const Kept kept = cut(std::fabs(amount));
     if (kept.exponent > maxSignificant && kept.count > 0) return scientific(kept, negative, settings);
 
-    const std::string number = numberPart(kept, settings);
+    std::string number = numberPart(kept, settings);
+    // Next to a symbol written from right to left, a separator such as an
+    // apostrophe would let the digits on either side of it be drawn in
+    // swapped order ("1'234.50" as "234.50'1"); a left-to-right mark in front
+    // of the number keeps it in order. No installed locale has such a pair,
+    // so their texts stay exactly as they are.
+    if (hasRightToLeftCharacter(settings.currencySymbol) &&
+        !(keepsNumberTogether(settings.thousandsSeparator) && keepsNumberTogether(settings.decimalSeparator)))
+        number.insert(0, leftToRightMark);
     // A negative amount that rounds to nothing shows like zero, never as "-0".
     if (!negative || kept.count == 0)
         return place(positivePatterns[std::min(settings.currencyPlacement, 3u)], number,

@@ -22,6 +22,8 @@
 // the defaults, placement 0 and form 0, not strfmon's own fallback.
 #include "regional_settings.h"
 
+#include "unicode_text.h"
+
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -87,46 +89,30 @@ std::optional<std::string> inUtf8(std::string_view text, const char *codeset) {
     return out;
 }
 
-// Strict UTF-8: one well-formed sequence, no overlong form, no surrogate.
-bool isOneCharacter(std::string_view text) {
-    if (text.empty()) return false;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length;
-    char32_t code;
-    if (lead < 0x80) {
-        length = 1;
-        code = lead;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        code = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        code = lead & 0x0f;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return false;
-    }
-    if (text.size() != length) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xc0) != 0x80) return false;
-        code = (code << 6) | (c & 0x3f);
-    }
-    static constexpr char32_t lowestOf[] = {0, 0, 0x80, 0x800, 0x10000};
-    return code >= lowestOf[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
-}
-
-std::optional<std::string> separator(const Locale &numeric, nl_item item) {
+std::optional<std::string> oneCharacter(const Locale &numeric, nl_item item) {
     auto text = inUtf8(numeric.text(item), numeric.text(_NL_NUMERIC_CODESET));
     if (!text || !isOneCharacter(*text)) return std::nullopt;
     return text;
 }
 
+// A separator that could be taken for part of a number, or that cannot be
+// seen, would make the money text show other digits than the amount's, or
+// make a typed amount read as another: a digit ("5.00" drawn "5500"), a sign,
+// the exponent letter, a control or an invisible format character such as a
+// direction override.
+bool confusable(const std::string &separator) {
+    const char32_t code = onlyCharacter(separator);
+    return (code >= '0' && code <= '9') || code == '+' || code == '-' || code == 'E' || code == 'e' ||
+           isControlOrFormat(code);
+}
+
 void readMonetary(const Locale &monetary, RegionalSettings &settings) {
-    if (auto symbol = inUtf8(monetary.text(CURRENCY_SYMBOL), monetary.text(_NL_MONETARY_CODESET)))
-        settings.currencySymbol = std::move(*symbol);
+    // The symbol is drawn as it is: controls and direction overrides in it
+    // could hide or reorder the amount's digits, and bytes that are no
+    // character would be drawn as replacement marks, so the first are left
+    // out and a symbol with the second cannot be read.
+    const auto symbol = inUtf8(monetary.text(CURRENCY_SYMBOL), monetary.text(_NL_MONETARY_CODESET));
+    if (symbol && isValidUtf8(*symbol)) settings.currencySymbol = withoutControlsOrFormats(*symbol);
 
     const auto pBefore = monetary.field(P_CS_PRECEDES, 1);
     const auto pSpace = monetary.field(P_SEP_BY_SPACE, 2);
@@ -140,10 +126,24 @@ void readMonetary(const Locale &monetary, RegionalSettings &settings) {
     if (nBefore && nSpace && nSign) settings.negativeCurrencyForm = negativeForms[*nBefore][*nSpace][*nSign];
 }
 
+// Each separator is one character, or takes its default. A pair that could
+// be misread, because one is confusable or both are the same, is replaced by
+// the default pair as a whole, so that neither default can collide with the
+// other's locale value. A locale without a thousands separator whose decimal
+// separator is the default thousands separator (pt_PT, bg_BG and others:
+// "1234,50") shows its amounts ungrouped.
 void readNumeric(const Locale &numeric, RegionalSettings &settings) {
-    if (auto thousands = separator(numeric, THOUSANDS_SEP))
-        settings.thousandsSeparator = std::move(*thousands);
-    if (auto decimal = separator(numeric, RADIXCHAR)) settings.decimalSeparator = std::move(*decimal);
+    const auto thousands = oneCharacter(numeric, THOUSANDS_SEP);
+    const auto decimal = oneCharacter(numeric, RADIXCHAR);
+    const RegionalSettings defaults;
+    if ((thousands && confusable(*thousands)) || (decimal && confusable(*decimal))) return;
+    const std::string decimalInForce = decimal.value_or(defaults.decimalSeparator);
+    if (thousands && *thousands == decimalInForce) return;
+    settings.decimalSeparator = decimalInForce;
+    if (thousands)
+        settings.thousandsSeparator = *thousands;
+    else if (decimalInForce == defaults.thousandsSeparator)
+        settings.thousandsSeparator.clear();
 }
 
 std::optional<RegionalSettings> &current() {

@@ -6,18 +6,24 @@
 namespace rtl {
 
 struct RegionalSettings {
-    std::string currencySymbol;          // UTF-8, any length, may be empty
-    unsigned currencyPlacement = 0;      // positive placement 0-3 (above 3 counts as 3)
-    unsigned negativeCurrencyForm = 0;   // negative form 0-15 (above 15 counts as 15)
-    std::string thousandsSeparator = ","; // exactly one Unicode character, UTF-8
-    std::string decimalSeparator = ".";   // exactly one Unicode character, UTF-8
+    // As read from a locale: the symbol without controls or format characters;
+    // the separators each one character, never a digit, sign, "E"/"e",
+    // control or format character, and different from each other; the
+    // thousands separator empty for a locale that groups no digits and whose
+    // decimal separator is ",".
+    std::string currencySymbol;        // UTF-8, any length, may be empty
+    unsigned currencyPlacement = 0;    // positive placement 0-3 (above 3 counts as 3)
+    unsigned negativeCurrencyForm = 0; // negative form 0-15 (above 15 counts as 15)
+    std::string thousandsSeparator = ","; // UTF-8
+    std::string decimalSeparator = ".";   // UTF-8
 
     bool operator==(const RegionalSettings &) const = default;
 };
 
 // Reads the settings from the user's locale as the C library knows it
 // (LC_ALL / LC_MONETARY / LC_NUMERIC / LANG); unreadable settings take the
-// defaults above. Never touches the process locale.
+// defaults above, and so do separators that could be misread. Never touches
+// the process locale.
 RegionalSettings readRegionalSettings();
 
 // Reads the settings of one named locale ("de_DE.UTF-8"); a locale that

@@ -7,8 +7,11 @@
 #include "settings_watcher.h"
 #include "test_application_main.h"
 
+#include "rtl/regional_settings.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +35,20 @@ bool announce(const QStringList &locale) {
 }
 
 const QString euro = QStringLiteral("\u20ac");
+
+// Asks the stand-in to misbehave: see localed_stand_in.cpp.
+void askStandIn(const QString &method, const QVariantList &arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.locale1"),
+                                                       QStringLiteral("/org/freedesktop/locale1"),
+                                                       QStringLiteral("test.LocaleStandIn"), method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection::systemBus().call(call);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
+
+QVariant wrapped(const QVariant &value) {
+    return QVariant::fromValue(QDBusVariant(value));
+}
 
 } // namespace
 
@@ -84,6 +101,60 @@ private slots:
         QVERIFY(announce({QStringLiteral("LANG=en_US.UTF-8")}));
         r.click("b");
         QCOMPARE(r.text("lfliescost"), QStringLiteral("$2.40"));
+    }
+
+    // A reply or announcement that is not a locale leaves the money format
+    // in force as it was, and the watcher still follows the next real change.
+    void malformedAnnouncementKeepsTheSettings_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+
+        const QString announce = QStringLiteral("Announce");
+        const QString invalidate = QStringLiteral("Invalidate");
+        const QStringList german{QStringLiteral("LANG=de_DE.UTF-8")};
+        const QStringList noAssignment{QStringLiteral("en_US.UTF-8")};
+        const QStringList oneNoAssignment{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LC_MONETARY")};
+        QTest::newRow("changed to a string") << announce << QVariantList{wrapped(QStringLiteral("LANG=C"))};
+        QTest::newRow("changed to a number") << announce << QVariantList{wrapped(42)};
+        QTest::newRow("changed to a list of numbers")
+            << announce << QVariantList{wrapped(QVariantList{1, 2})};
+        QTest::newRow("changed to an entry without =") << announce << QVariantList{wrapped(noAssignment)};
+        QTest::newRow("changed to a list with an entry without =")
+            << announce << QVariantList{wrapped(oneNoAssignment)};
+        QTest::newRow("answered with a number") << invalidate << QVariantList{wrapped(7), false};
+        QTest::newRow("answered with a string")
+            << invalidate << QVariantList{wrapped(QStringLiteral("LANG=C")), false};
+        QTest::newRow("answered with an entry without =")
+            << invalidate << QVariantList{wrapped(noAssignment), false};
+        QTest::newRow("answered with a list, not a variant")
+            << invalidate << QVariantList{wrapped(QStringList{QStringLiteral("LANG=C")}), true};
+    }
+
+    void malformedAnnouncementKeepsTheSettings() {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        QVERIFY(announce({QStringLiteral("LANG=de_DE.UTF-8")}));
+        const rtl::RegionalSettings before = rtl::currentRegionalSettings();
+
+        SettingsWatcher *watcher = Application->settingsWatcher();
+        QSignalSpy reloaded(watcher, &SettingsWatcher::settingsReloaded);
+        QSignalSpy ignored(watcher, &SettingsWatcher::announcementIgnored);
+        askStandIn(method, arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(reloaded.count() + ignored.count() > 0, 10000);
+        QVERIFY(rtl::currentRegionalSettings() == before);
+
+        RegisterFixture r;
+        r.click("a one point five");
+        QCOMPARE(r.text("lburgercost"), QStringLiteral("2,50 ") + euro);
+        QCOMPARE(r.text("ltendered"), QStringLiteral("1,5"));
+
+        // Still following: a sound answer after the malformed one is taken.
+        QSignalSpy followed(watcher, &SettingsWatcher::settingsReloaded);
+        askStandIn(QStringLiteral("Invalidate"),
+                   {wrapped(QStringList{QStringLiteral("LANG=en_US.UTF-8")}), false});
+        QVERIFY(followed.wait(10000));
+        r.click("a");
+        QCOMPARE(r.text("lburgercost"), QStringLiteral("$5.00"));
     }
 };
 

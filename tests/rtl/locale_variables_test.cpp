@@ -43,8 +43,17 @@ TEST(LocaleVariables, ParsesTheSystemsAssignments) {
     EXPECT_EQ(
         parseLocaleAssignments({"LANG=de_DE.UTF-8", "LC_MONETARY=en_IE.UTF-8@euro", "LC_TIME=C"}),
         (LocaleVariables{{"LANG", "de_DE.UTF-8"}, {"LC_MONETARY", "en_IE.UTF-8@euro"}, {"LC_TIME", "C"}}));
-    EXPECT_EQ(parseLocaleAssignments({"", "LANG", "=de_DE", "LC_NUMERIC=", "LANG=sv_SE.UTF-8"}),
+    EXPECT_EQ(parseLocaleAssignments({"LC_NUMERIC=", "LANG=sv_SE.UTF-8"}),
               (LocaleVariables{{"LANG", "sv_SE.UTF-8"}}));
+    EXPECT_EQ(parseLocaleAssignments({}), LocaleVariables{});
+}
+
+// A list with an entry that is no assignment is not a locale at all.
+TEST(LocaleVariables, RefusesAListWithAnEntryThatIsNoAssignment) {
+    for (const char *entry : {"", "LANG", "=de_DE", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(parseLocaleAssignments({"LANG=sv_SE.UTF-8", entry}), std::nullopt);
+    }
 }
 
 struct FollowCase {

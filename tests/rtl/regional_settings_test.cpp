@@ -65,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"da_DK", "da_DK.UTF-8", "da_DK.UTF-8", {"kr.", 2, 12, ".", ","}},
         LocaleCase{"he_IL", "he_IL.UTF-8", "he_IL.UTF-8", {"₪", 2, 11, ",", "."}},
         LocaleCase{"it_IT", "it_IT.UTF-8", "it_IT.UTF-8", {"€", 2, 9, ".", ","}},
-        // An empty thousands separator is not one character: the default.
-        LocaleCase{"pt_PT", "pt_PT.UTF-8", "pt_PT.UTF-8", {"€", 3, 8, ",", ","}},
+        // An empty thousands separator is not one character: the default,
+        // unless that is the decimal separator; then the amounts go ungrouped.
+        LocaleCase{"pt_PT", "pt_PT.UTF-8", "pt_PT.UTF-8", {"€", 3, 8, "", ","}},
+        LocaleCase{"ar_SA", "ar_SA.UTF-8", "ar_SA.UTF-8", {"ر.س", 3, 8, ",", "."}},
         // Legacy character sets arrive converted to UTF-8.
         LocaleCase{"de_DE_Latin1", "de_DE", "de_DE", {"EUR", 3, 8, ".", ","}},
         LocaleCase{"fr_FR_Latin1", "fr_FR", "fr_FR", {"EUR", 3, 8, "\u00a0", ","}},

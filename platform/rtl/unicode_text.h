@@ -1,0 +1,39 @@
+// Strict UTF-8 reading and the character classes the regional settings are
+// checked against, without the C library's locale-dependent classification.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// Well-formed UTF-8 throughout: no stray or missing continuation byte, no
+// overlong form, no surrogate, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
+
+// Exactly one well-formed UTF-8 character.
+bool isOneCharacter(std::string_view text);
+
+// A control character (C0, DEL, C1) or an invisible format character, which
+// includes every mark and override that steers the direction of text.
+bool isControlOrFormat(char32_t code);
+
+// The characters of well-formed UTF-8 text with the controls and format
+// characters left out.
+std::string withoutControlsOrFormats(std::string_view text);
+
+// Whether well-formed UTF-8 text holds a character of a script written from
+// right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and their kin).
+bool hasRightToLeftCharacter(std::string_view text);
+
+// A separator that keeps a number in one piece whatever text surrounds it:
+// the common number separators (",", ".", "/", ":", the no-break spaces)
+// and the Arabic decimal and thousands separators. Others, such as an
+// apostrophe or a plain space, let a right-to-left word next to the number
+// draw the digits on either side of them in swapped order.
+bool keepsNumberTogether(std::string_view separator);
+
+// The code of a text that is one well-formed character.
+char32_t onlyCharacter(std::string_view text);
+
+} // namespace rtl
