@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb-xkb-dev
     fonts-liberation2 fonts-cantarell
     libgtest-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick

@@ -3,6 +3,7 @@
 #include "application_icon.h"
 #include "error_box.h"
 #include "form.h"
+#include "qt_scaling_environment.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
 #include "settings_watcher.h"
@@ -47,8 +48,8 @@ extern "C" void onTerminationSignal(int) {
 
 TApplication::TApplication(const char *programPath) : programPath_(programPath ? programPath : "cashreg") {
     // One layout pixel is one device pixel: the register scales its own
-    // layout, so Qt's scaling stays off.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // layout, so Qt's scaling stays off, whatever the environment asks.
+    switchOffQtScaling();
     argv_[0] = programPath_.data();
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
     rtl::reloadRegionalSettings();

@@ -64,9 +64,9 @@ void TButton::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     case Qt::Key_Space:
-        // Pressed on key down, clicked on release, as the base button does;
-        // with Alt it belongs to the window menu.
-        if (!alt) QPushButton::keyPressEvent(event);
+        // Pressed on key down, clicked on release; with Alt it belongs to the
+        // window menu.
+        if (!alt) pressSpace(event);
         event->accept();
         return;
     case Qt::Key_Escape:
@@ -83,12 +83,48 @@ void TButton::keyPressEvent(QKeyEvent *event) {
     event->accept();
 }
 
+void TButton::keyReleaseEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Space) {
+        releaseSpace(event);
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+// A held key repeats. On X the repeats come as a release and a press that
+// share one timestamp; Qt marks such a pair as an auto-repeat only when it
+// sees the press already queued, and on Wayland every repeat is marked; with
+// detectable auto-repeat the repeats are presses alone. Only a press that is
+// none of these starts a click.
+void TButton::pressSpace(QKeyEvent *event) {
+    const quint64 at = event->timestamp();
+    const bool secondHalfOfRepeat = at != 0 && at == spaceReleasedAt_;
+    if (event->isAutoRepeat() || spaceHeld_ || secondHalfOfRepeat) return;
+    spaceHeld_ = true;
+    // The base button goes down and clicks on the release.
+    QPushButton::keyPressEvent(event);
+}
+
+// The release that ends a press clicks, once; a release the repeat marks as
+// its own, or one that ends no press of this button, does nothing.
+void TButton::releaseSpace(QKeyEvent *event) {
+    if (event->isAutoRepeat()) return;
+    spaceReleasedAt_ = event->timestamp();
+    if (!spaceHeld_) return;
+    spaceHeld_ = false;
+    QPushButton::keyReleaseEvent(event);
+}
+
 void TButton::focusInEvent(QFocusEvent *event) {
     QPushButton::focusInEvent(event);
     setDefault(true);
 }
 
 void TButton::focusOutEvent(QFocusEvent *event) {
+    // A press of Space that began here ends with the focus; its release
+    // lands elsewhere.
+    spaceHeld_ = false;
     QPushButton::focusOutEvent(event);
     setDefault(false);
 }

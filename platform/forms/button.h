@@ -40,9 +40,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void pressSpace(QKeyEvent *event);
+    void releaseSpace(QKeyEvent *event);
+
     QString spokenName_;
+    // Space clicks once per press of the key, however long it is held: a
+    // press began on this button and the key has not been released since.
+    bool spaceHeld_ = false;
+    // When Space was last released; a press stamped with the same moment is
+    // the second half of a repeat, not a new press.
+    quint64 spaceReleasedAt_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "bevel.h"
 #include "button.h"
+#include "detectable_auto_repeat.h"
 #include "label.h"
 #include "spoken_notice.h"
 
@@ -15,6 +16,9 @@
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     registerAccessibleControls();
+    // A held Space clicks its button once, on the real release.
+    static const bool detectableAutoRepeat = requestDetectableAutoRepeat();
+    (void)detectableAutoRepeat;
     // The scroll area fills the client area by hand: a layout would ask it
     // for a size hint, which loads the desktop font only to measure it.
     scrollArea_ = new QScrollArea(this);

@@ -1,6 +1,7 @@
 // Prints what the display tells the register's scaling: its logical pixels
 // per inch and the zero's height in the form font at that resolution.
 #include "font.h"
+#include "qt_scaling_environment.h"
 #include "scaling.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    switchOffQtScaling();
     QApplication app(argc, argv);
     const int P = displayPixelsPerInch();
     TFont font;

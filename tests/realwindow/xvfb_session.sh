@@ -1,6 +1,7 @@
 # Shared by the real-window tests: a private Xvfb display at a given DPI,
 # the register started on it, and small helpers to look at its pixels.
-# Usage: source xvfb_session.sh; start_display DPI; start_register PROGRAM
+# Usage: source xvfb_session.sh; start_display DPI [XVFB_OPTIONS...];
+# start_register PROGRAM [VARIABLE=VALUE...]
 
 set -euo pipefail
 
@@ -22,8 +23,9 @@ fail() {
 
 start_display() {
     local dpi=$1
+    shift
     exec 3>"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset "$@" >"$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
     [ -s "$workdir/display" ] || fail "Xvfb did not start"
@@ -34,8 +36,10 @@ start_display() {
 }
 
 start_register() {
+    local program=$1
+    shift
     env -u QT_QPA_PLATFORM -u QT_FONT_DPI LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
-        XDG_RUNTIME_DIR="$workdir" "$1" >"$workdir/register.log" 2>&1 &
+        XDG_RUNTIME_DIR="$workdir" "$@" "$program" >"$workdir/register.log" 2>&1 &
     register_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
         fail "the register window did not appear"

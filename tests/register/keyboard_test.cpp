@@ -42,6 +42,36 @@ void sendKey(QString token) {
     sendKeyPair(target, Qt::Key(c.toUpper().unicode()), mods, QString(c));
 }
 
+// Holds one key on the focused button: a sequence of "down" (a press),
+// "up" (a release), "pair" (a repeat as X sends it: a release and a press
+// with one timestamp, which Qt did not recognise), "pair*" (the same pair
+// marked as an auto-repeat, as Qt marks it when it does, and as Wayland
+// marks every repeat) and "down+" (a repeat that is a press alone, as with
+// detectable auto-repeat). Each step comes 33 ms after the one before.
+void holdKey(Qt::Key key, const QString &text, const QString &steps) {
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    quint64 at = 100000;
+    auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        event.setTimestamp(at);
+        QApplication::sendEvent(target, &event);
+    };
+    for (const QString &step : steps.split(' ', Qt::SkipEmptyParts)) {
+        at += 33;
+        if (step == "down" || step == "down+") {
+            send(QEvent::KeyPress, false);
+        } else if (step == "up") {
+            send(QEvent::KeyRelease, false);
+        } else if (step == "pair" || step == "pair*") {
+            send(QEvent::KeyRelease, step == "pair*");
+            send(QEvent::KeyPress, step == "pair*");
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
 QString focusName() {
     QWidget *w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
@@ -73,7 +103,6 @@ private slots:
         QTest::newRow("Alt+digit is the same") << "" << "A-7 A-. A-0" << "a" << "7.0" << "0";
         QTest::newRow("numeric keypad digits") << "" << "KP-1 KP-2" << "a" << "12" << "0";
         QTest::newRow("other characters do nothing") << "" << "+ - E N C S e x" << "a" << "" << "0";
-        QTest::newRow("auto-repeat counts each press") << "" << "9 9 9 9" << "a" << "9999" << "0";
         QTest::newRow("Tab moves on") << "" << "Tab" << "b" << "" << "0";
         QTest::newRow("Shift+Tab from the first wraps to Serve") << "" << "S-Tab" << "change" << "" << "0";
         QTest::newRow("Ctrl+Tab and Alt+Tab do nothing") << "" << "C-Tab A-Tab" << "a" << "" << "0";
@@ -110,6 +139,49 @@ private slots:
         QCOMPARE(focusName(), focus);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(r.text("lburgernum"), burgers);
+    }
+
+    // Space clicks once per press however long it is held; Enter and typed
+    // characters count every repeat as one more press.
+    void heldKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("burgers");
+        QTest::addColumn<QString>("tendered");
+
+        QTest::newRow("Space tapped") << "Space" << "down up" << "1" << "";
+        QTest::newRow("Space tapped twice") << "Space" << "down up down up" << "2" << "";
+        QTest::newRow("Space held, repeats marked") << "Space" << "down pair* pair* pair* up" << "1" << "";
+        QTest::newRow("Space held, repeats unrecognised") << "Space" << "down pair pair pair up" << "1" << "";
+        QTest::newRow("Space held, repeats partly recognised")
+            << "Space" << "down pair* pair pair* pair pair up" << "1" << "";
+        QTest::newRow("Space held, repeats as presses alone") << "Space" << "down down+ down+ down+ up" << "1" << "";
+        QTest::newRow("Space held twice") << "Space" << "down pair pair up down pair* pair up" << "2" << "";
+        QTest::newRow("Enter held, repeats marked") << "Enter" << "down pair* pair* pair* up" << "4" << "";
+        QTest::newRow("Enter held, repeats unrecognised") << "Enter" << "down pair pair up" << "3" << "";
+        QTest::newRow("Enter held, repeats as presses alone") << "Enter" << "down down+ down+ up" << "3" << "";
+        QTest::newRow("digit held, repeats marked") << "9" << "down pair* pair* pair* up" << "0" << "9999";
+        QTest::newRow("digit held, repeats unrecognised") << "9" << "down pair pair up" << "0" << "999";
+        QTest::newRow("digit held, repeats as presses alone") << "9" << "down down+ down+ up" << "0" << "999";
+    }
+
+    void heldKeys() {
+        QFETCH(QString, key);
+        QFETCH(QString, steps);
+        QFETCH(QString, burgers);
+        QFETCH(QString, tendered);
+        static const QHash<QString, std::pair<Qt::Key, QString>> keys{
+            {"Space", {Qt::Key_Space, QStringLiteral(" ")}},
+            {"Enter", {Qt::Key_Return, QStringLiteral("\r")}},
+            {"9", {Qt::Key_9, QStringLiteral("9")}},
+        };
+        RegisterFixture r;
+        QVERIFY(r.activate());
+        QCOMPARE(focusName(), QStringLiteral("a"));
+        holdKey(keys[key].first, keys[key].second, steps);
+        QCOMPARE(r.text("lburgernum"), burgers);
+        QCOMPARE(r.text("ltendered"), tendered);
+        QCOMPARE(focusName(), QStringLiteral("a"));
     }
 
     void focusedButtonIsDrawnAsDefault() {

@@ -8,6 +8,7 @@
 #include "scaling.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -166,6 +167,19 @@ private slots:
         QVERIFY(label->geometry().right() < r.button(minus)->x());
         // The count still stands clear of the plus button on its left.
         QVERIFY(label->x() > r.button(plus)->geometry().right());
+    }
+
+    // Whatever Qt's scaling variables ask for, one layout pixel stays one
+    // device pixel: the window stands at its stored place and size in the
+    // screen's own pixels, and the layout follows the desktop's pixels per
+    // inch alone (the places themselves are checked above).
+    void qtScalesNothing() {
+        RegisterFixture r;
+        QCOMPARE(r.form().devicePixelRatioF(), 1.0);
+        QCOMPARE(r.form().screen()->devicePixelRatio(), 1.0);
+        QCOMPARE(r.button("a")->devicePixelRatioF(), 1.0);
+        QVERIFY(qEnvironmentVariableIsSet("QT_FONT_DPI"));
+        QCOMPARE(displayPixelsPerInch(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
     }
 
     void scrollBarsAppearOnlyWhenTheLayoutOutgrowsTheWindow() {
