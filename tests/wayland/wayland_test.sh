@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The register running natively on a Wayland compositor (weston, headless),
+# read and driven through AT-SPI, its protocol traffic held to what a shell
+# needs; or the compositor ending under it.
+# Usage: wayland_test.sh PROGRAM APP_ID CASE SCALE
+#   CASE session, boxes: see wayland_client.py; the client ends with Exit
+#   CASE compositor_gone: weston is killed under the running register
+set -euo pipefail
+if [ -z "${CASHREG_WAYLAND_SESSION:-}" ]; then
+    # A private session bus, on which the accessibility bus is started on demand.
+    CASHREG_WAYLAND_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+program=$(realpath "$1")
+app_id=$2
+case=$3
+scale=$4
+here=$(dirname "$(realpath "$0")")
+source "$here/weston_session.sh"
+
+start_compositor "$scale"
+# A crash would leave its core in the folder the program runs in.
+mkdir "$workdir/run"
+cd "$workdir/run"
+ulimit -c unlimited 2>/dev/null || true
+start_register "$program"
+poll 30 window_painted "$scale" || fail "the register window was not painted navy on the output"
+
+if [ "$case" = compositor_gone ]; then
+    kill -KILL "$weston_pid"
+    wait "$weston_pid" 2>/dev/null || true
+    weston_pid=""
+    expect_register_exit "the compositor went away"
+else
+    # The title the program file's name gives it, which both boxes carry.
+    title=$(basename "$program")
+    title=${title%%.*}
+    title="${title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${title:1}")"
+    # Debian's own interpreter, which the python3-pyatspi package installs into.
+    /usr/bin/python3 "$here/wayland_client.py" "$case" "$register_pid" "$title" "$workdir/protocol.log" \
+        "$app_id" "$scale" || fail "the AT-SPI client failed"
+    expect_register_exit "Exit was pressed"
+fi
+cores=$(find "$workdir/run" -name 'core*')
+[ -z "$cores" ] || fail "the program left a core: $cores"
+echo "wayland $case test at scale $scale passed"
