@@ -72,12 +72,24 @@ def press_node(node):
     fail("no Press action on '%s'" % node.name)
 
 
+def is_box(window):
+    """Whether the window is an open box; one that has just gone from the bus
+    is not."""
+    try:
+        return window is not None and window.getRole() in DIALOG_ROLES
+    except GLib.GError:
+        return False
+
+
 def box_reads(app, text):
     """The open box of the application that shows the text, if there is one."""
     for window in app:
-        if window is not None and window.getRole() in DIALOG_ROLES:
-            if any(n.getRole() == pyatspi.ROLE_LABEL and n.name == text for n in descendants(window)):
-                return window
+        if is_box(window):
+            try:
+                if any(n.getRole() == pyatspi.ROLE_LABEL and n.name == text for n in descendants(window)):
+                    return window
+            except GLib.GError:  # it closed while it was read
+                continue
     return None
 
 
@@ -86,4 +98,4 @@ def dismiss(app, box):
     if not ok:
         fail("the box '%s' has no OK button" % box.name)
     press_node(ok[0])
-    wait_for("the box to close", lambda: not any(w is not None and w.getRole() in DIALOG_ROLES for w in app))
+    wait_for("the box to close", lambda: not any(is_box(w) for w in app))
