@@ -4,7 +4,8 @@
 # needs; or the compositor ending under it.
 # Usage: wayland_test.sh PROGRAM APP_ID CASE SCALE
 #   CASE session, boxes: see wayland_client.py; the client ends with Exit
-#   CASE compositor_gone: weston is killed under the running register
+#   CASE compositor_killed, compositor_ended: weston is killed (SIGKILL) or
+#   told to end (SIGTERM) under the running register
 set -euo pipefail
 if [ -z "${CASHREG_WAYLAND_SESSION:-}" ]; then
     # A private session bus, on which the accessibility bus is started on demand.
@@ -25,8 +26,12 @@ ulimit -c unlimited 2>/dev/null || true
 start_register "$program"
 poll 30 window_painted "$scale" || fail "the register window was not painted navy on the output"
 
-if [ "$case" = compositor_gone ]; then
-    kill -KILL "$weston_pid"
+if [[ "$case" = compositor_* ]]; then
+    case $case in
+    compositor_killed) kill -KILL "$weston_pid" ;;
+    compositor_ended) kill -TERM "$weston_pid" ;;
+    *) fail "no case '$case'" ;;
+    esac
     wait "$weston_pid" 2>/dev/null || true
     weston_pid=""
     expect_register_exit "the compositor went away"
