@@ -42,18 +42,17 @@ def register_toplevel():
 
 
 def check_window():
-    top = wait_for("the register window's toplevel in the protocol log", register_toplevel)
-    if top.app_id != APP_ID:
-        fail("the window's app id is '%s', not the desktop entry's '%s'" % (top.app_id, APP_ID))
+    wait_for("the register window's toplevel in the protocol log", register_toplevel)
     # Drawn at the output's scale, the text is as sharp as the output shows it.
     wanted = (OUTER_SIZE[0] * SCALE, OUTER_SIZE[1] * SCALE)
-    wait_for("the window's buffer at scale %d, %dx%d (it is at scale %d, %s)" %
-             (SCALE, wanted[0], wanted[1], top.surface.buffer_scale, top.surface.buffer_size),
-             lambda: register_toplevel().surface.buffer_scale == SCALE
-             and register_toplevel().surface.buffer_size == wanted)
-    geometry = register_toplevel().surface.window_geometry
-    if geometry is None or geometry[2:] != OUTER_SIZE:
-        fail("the window's outer size is %s, not %dx%d" % (geometry, *OUTER_SIZE))
+    wait_for("the window's buffer to be %dx%d at scale %d" % (wanted[0], wanted[1], SCALE),
+             lambda: (register_toplevel().surface.buffer_scale, register_toplevel().surface.buffer_size) ==
+             (SCALE, wanted))
+    top = register_toplevel()
+    if top.surface.window_geometry is None or top.surface.window_geometry[2:] != OUTER_SIZE:
+        fail("the window's outer size is %s, not %dx%d" % (top.surface.window_geometry, *OUTER_SIZE))
+    if top.app_id != APP_ID:
+        fail("the window's app id is '%s', not the desktop entry's '%s'" % (top.app_id, APP_ID))
 
 
 def boxes_made():
