@@ -8,8 +8,16 @@
 #   told to end (SIGTERM) under the running register
 set -euo pipefail
 if [ -z "${CASHREG_WAYLAND_SESSION:-}" ]; then
-    # A private session bus, on which the accessibility bus is started on demand.
-    CASHREG_WAYLAND_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    # A private session bus, on which the accessibility bus is started on
+    # demand. The bus and what it starts keep their sockets in a runtime
+    # folder of their own: without one the accessibility bus would sit in the
+    # home folder, where every other session's would replace it.
+    bus_runtime=$(mktemp -d)
+    set +e
+    XDG_RUNTIME_DIR="$bus_runtime" CASHREG_WAYLAND_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    rc=$?
+    rm -rf "$bus_runtime"
+    exit "$rc"
 fi
 program=$(realpath "$1")
 app_id=$2
