@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "application_icon.h"
+#include "compositor_loss.h"
 #include "error_box.h"
 #include "form.h"
 #include "qt_scaling_environment.h"
@@ -52,12 +53,15 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     switchOffQtScaling();
     argv_[0] = programPath_.data();
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    // A Wayland shell finds the window's name and icon by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
     rtl::reloadRegionalSettings();
     title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
     new ApplicationIcon(qapp_.get(), deferredStartDelay);
     Application = this;
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
+    haltWhenCompositorGoes();
     // Reaching the system bus costs a few milliseconds; it waits until the
     // window has had time to appear, so it never delays the first paint.
     settingsWatcher_ = new SettingsWatcher(qapp_.get());

@@ -10,10 +10,11 @@ Usage: atspi_client.py PID TITLE
 """
 import os
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+from atspi_nodes import application, box_reads, descendants, dismiss, fail, is_box, press_node, wait_for, window_of
 
 PID = int(sys.argv[1])
 TITLE = sys.argv[2]  # the application title, which both boxes carry
@@ -26,60 +27,9 @@ ITEMS = [  # item, price text of one, of two, order total once this row holds on
 ]
 KEYPAD = ["7", "8", "9", "4", "5", "6", "1", "2", "3", ".", "0"]
 COMMANDS = ["Serve", "Clear", "New Order", "Exit"]
-DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
 
 announced = []  # (description, new name) of every name change heard
 notified = []  # the text of every notification that showed
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump(seconds=0.0):
-    """Lets queued AT-SPI events arrive for a while."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
-def wait_for(what, condition, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        pump()
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    fail("timed out waiting for " + what)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def window_of(app, roles, name=None):
-    for child in app:
-        if child is not None and child.getRole() in roles and (name is None or child.name == name):
-            return child
-    return None
 
 
 def on_name_change(event):
@@ -98,7 +48,7 @@ def on_showing(event):
         pass
 
 
-app = wait_for("the register on the accessibility bus", application)
+app = wait_for("the register on the accessibility bus", lambda: application(PID))
 main = wait_for("the register window", lambda: window_of(app, (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
                                                          "Gristlewicks Cash Register"))
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
@@ -133,15 +83,6 @@ shown = {node.name for node in controls if node.getRole() == pyatspi.ROLE_LABEL}
 for caption in ["Welcome to Gristlewicks", "Order Total", "Amount tendered", "Change"] + [i for i, _, _, _ in ITEMS]:
     if caption not in shown:
         fail("no label reads '%s'" % caption)
-
-
-def press_node(node):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == "Press":
-            actions.doAction(i)
-            return
-    fail("no Press action on '%s'" % node.name)
 
 
 def press(name):
@@ -227,39 +168,14 @@ expect_notified("Nothing tendered")
 def open_boxes():
     """The program's open boxes; one that closes while it is asked about
     is gone already."""
-    boxes = []
-    for window in app:
-        try:
-            if window is not None and window.getRole() in DIALOG_ROLES:
-                boxes.append(window)
-        except GLib.GError:
-            pass
-    return boxes
-
-
-def box_reads(text):
-    for window in open_boxes():
-        try:
-            if any(n.getRole() == pyatspi.ROLE_LABEL and n.name == text for n in descendants(window)):
-                return window
-        except GLib.GError:
-            pass
-    return None
-
-
-def dismiss(box):
-    ok = [n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
-    if not ok:
-        fail("the box '%s' has no OK button" % box.name)
-    press_node(ok[0])
-    wait_for("the box to close", lambda: not open_boxes())
+    return [window for window in app if is_box(window)]
 
 
 def expect_box(what, text):
-    box = wait_for(what + " as a dialog", lambda: box_reads(text))
+    box = wait_for(what + " as a dialog", lambda: box_reads(app, text))
     if box.name != TITLE:
         fail("%s is titled '%s'" % (what, box.name))
-    dismiss(box)
+    dismiss(app, box)
 
 
 press("Serve")
@@ -278,7 +194,7 @@ def expect_released(node):
 # changes, no second box opens, and Exit does not end the program.
 shown_before = {description: text_of(description) for description in labels}
 press("Serve")
-box = wait_for("the notice as a dialog", lambda: box_reads("Please enter some funds!"))
+box = wait_for("the notice as a dialog", lambda: box_reads(app, "Please enter some funds!"))
 for name in ["Add Chunder Burger", "Serve", "New Order"]:
     press(name)
     expect_released(buttons[name])
@@ -291,7 +207,7 @@ for description, text in shown_before.items():
 try:
     press("Exit")
     expect_released(buttons["Exit"])
-    dismiss(box)
+    dismiss(app, box)
     # The register still answers once the notice has gone.
     press("Add Chunder Burger")
     expect_text("Chunder Burger count", str(int(shown_before["Chunder Burger count"]) + 1))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built .deb: its files are where a desktop looks for them, its
 # dependencies name the Qt libraries the binary links and the two font
-# packages, and lintian finds no errors (its warnings are printed).
+# packages, it recommends Qt's Wayland plug-in, and lintian finds no errors (its warnings are printed).
 # Usage: check_package.sh FILE.deb
 set -euo pipefail
 deb=$1
@@ -19,10 +19,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 # The package names alone, one a line, without their versions.
-depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+names() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
+depended=$(names "$depends")
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libc6 libstdc++6 fonts-liberation2 fonts-cantarell; do
     grep -qxF -- "$needed" <<<"$depended" || fail "Depends lacks $needed: $depends"
 done
+# Qt's Wayland plug-in is loaded at run time, so the linked libraries do not
+# bring it; a Wayland desktop runs the register natively when it is there.
+recommends=$(field Recommends)
+names "$recommends" | grep -qxF qt6-wayland || fail "Recommends lacks qt6-wayland: '$recommends'"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in \

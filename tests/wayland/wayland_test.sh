@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The register running natively on a Wayland compositor (weston, headless),
+# read and driven through AT-SPI, its protocol traffic held to what a shell
+# needs; or the compositor ending under it.
+# Usage: wayland_test.sh PROGRAM APP_ID CASE SCALE
+#   CASE session, boxes: see wayland_client.py; the client ends with Exit
+#   CASE compositor_killed, compositor_ended: weston is killed (SIGKILL) or
+#   told to end (SIGTERM) under the running register
+set -euo pipefail
+if [ -z "${CASHREG_WAYLAND_SESSION:-}" ]; then
+    # A private session bus, on which the accessibility bus is started on
+    # demand. The bus and what it starts keep their sockets in a runtime
+    # folder of their own: without one the accessibility bus would sit in the
+    # home folder, where every other session's would replace it.
+    bus_runtime=$(mktemp -d)
+    set +e
+    XDG_RUNTIME_DIR="$bus_runtime" CASHREG_WAYLAND_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    rc=$?
+    rm -rf "$bus_runtime"
+    exit "$rc"
+fi
+program=$(realpath "$1")
+app_id=$2
+case=$3
+scale=$4
+here=$(dirname "$(realpath "$0")")
+source "$here/weston_session.sh"
+
+start_compositor "$scale"
+# A crash would leave its core in the folder the program runs in.
+mkdir "$workdir/run"
+cd "$workdir/run"
+ulimit -c unlimited 2>/dev/null || true
+start_register "$program"
+poll 30 window_painted "$scale" || fail "the register window was not painted navy on the output"
+
+if [[ "$case" = compositor_* ]]; then
+    case $case in
+    compositor_killed) kill -KILL "$weston_pid" ;;
+    compositor_ended) kill -TERM "$weston_pid" ;;
+    *) fail "no case '$case'" ;;
+    esac
+    wait "$weston_pid" 2>/dev/null || true
+    weston_pid=""
+    expect_register_exit "the compositor went away"
+else
+    # The title the program file's name gives it, which both boxes carry.
+    title=$(basename "$program")
+    title=${title%%.*}
+    title="${title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${title:1}")"
+    # Debian's own interpreter, which the python3-pyatspi package installs into.
+    /usr/bin/python3 "$here/wayland_client.py" "$case" "$register_pid" "$title" "$workdir/protocol.log" \
+        "$app_id" "$scale" || fail "the AT-SPI client failed"
+    expect_register_exit "Exit was pressed"
+fi
+cores=$(find "$workdir/run" -name 'core*')
+[ -z "$cores" ] || fail "the program left a core: $cores"
+echo "wayland $case test at scale $scale passed"

@@ -1,0 +1,96 @@
+# Shared by the Wayland tests: a private headless weston at an output scale,
+# the register started natively on it with its protocol traffic logged, and
+# screenshots of the output.
+# Usage: source weston_session.sh; start_compositor SCALE; start_register PROGRAM
+
+set -euo pipefail
+
+workdir=$(mktemp -d)
+weston_pid=""
+register_pid=""
+
+cleanup() {
+    [ -n "$register_pid" ] && kill "$register_pid" 2>/dev/null || true
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$workdir/register.log" ] && tail -n 20 "$workdir/register.log" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds, for at most the given seconds.
+poll() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+compositor_answers() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && timeout 5 weston-debug -l >/dev/null 2>&1; }
+
+# The debug protocol lets weston-screenshooter read the output back.
+start_compositor() {
+    local scale=$1
+    export XDG_RUNTIME_DIR="$workdir/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY="cashreg-$(basename "$workdir")"
+    unset DISPLAY
+    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+        --width=1280 --height=1024 --scale="$scale" --debug >"$workdir/weston.log" 2>&1 &
+    weston_pid=$!
+    poll 30 compositor_answers || fail "weston did not answer on $WAYLAND_DISPLAY"
+}
+
+# The register natively on the compositor, its protocol traffic in
+# $workdir/protocol.log. The accessibility bridge serves clients only when
+# told that one listens.
+start_register() {
+    env -u QT_FONT_DPI -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=wayland \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+        "$1" >"$workdir/register.log" 2>"$workdir/protocol.log" &
+    register_pid=$!
+}
+
+# A screenshot of the whole output, as the compositor composes it.
+screenshot() {
+    local shots="$workdir/shots"
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    (cd "$shots" && timeout 10 weston-screenshooter >/dev/null 2>&1) || return 1
+    local shot
+    shot=$(ls "$shots"/*.png 2>/dev/null | head -n1)
+    [ -n "$shot" ] && mv "$shot" "$workdir/$1.png"
+}
+
+navy_pixels() {
+    convert "$workdir/$1.png" -precision 15 -alpha off -fill black +opaque '#000080' -fill white -opaque '#000080' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The window is painted once most of its client area shows navy on the
+# output: at least half of its outer size, in output pixels.
+window_painted() {
+    local scale=$1
+    screenshot painted || return 1
+    [ "$(navy_pixels painted)" -ge $((583 * 604 * scale * scale / 2)) ]
+}
+
+# Waits for the register to end by itself after what the caller did, and
+# checks that it ended with exit code 0 and left no core behind.
+expect_register_exit() {
+    local after=$1 rc
+    poll 20 eval '! kill -0 "$register_pid" 2>/dev/null' || fail "the program kept running after $after"
+    set +e
+    wait "$register_pid"
+    rc=$?
+    set -e
+    register_pid=""
+    [ "$rc" -eq 0 ] || fail "the program ended with exit code $rc after $after"
+}
