@@ -14,7 +14,8 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_nodes import application, box_reads, descendants, dismiss, fail, is_box, press_node, wait_for, window_of
+from atspi_nodes import (application, box_reads, descendants, dismiss, fail, is_box, press_node, pump, wait_for,
+                         window_of)
 
 PID = int(sys.argv[1])
 TITLE = sys.argv[2]  # the application title, which both boxes carry
