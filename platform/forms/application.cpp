@@ -63,8 +63,7 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
 TApplication::~TApplication() {
     haltingNormally = true;
     // The application owns its forms; they go before Qt does.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        delete *it;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
     forms_.clear();
     mainForm_ = nullptr;
     if (Application == this) Application = nullptr;
@@ -85,9 +84,7 @@ void TApplication::Run() {
     termination::loopEnded();
 }
 
-void TApplication::Terminate() {
-    QCoreApplication::exit(0);
-}
+void TApplication::Terminate() { QCoreApplication::exit(0); }
 
 // While the loop runs, SIGTERM, SIGINT and SIGHUP end the program as closing
 // the window does, with the same clean-up and exit code.
