@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -89,6 +90,11 @@ QString missingPlatformLine(const QStringList &messages, const QString &display,
                             const QString &waylandDisplay, const QString &fatalMessage) {
     static const QRegularExpression plugin(
         QStringLiteral("^Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
+    // The plug-ins name their display only when they fail to reach it.
+    const auto said = [&messages](const char *words) {
+        return std::any_of(messages.begin(), messages.end(),
+                           [words](const QString &m) { return m.contains(QLatin1String(words)); });
+    };
     QStringList reasons;
     for (const QString &message : messages) {
         const QRegularExpressionMatch match = plugin.match(message);
@@ -97,11 +103,11 @@ QString missingPlatformLine(const QStringList &messages, const QString &display,
         QString reason;
         if (match.captured(1) == QLatin1String("find")) {
             reason = QStringLiteral("there is no Qt platform plug-in \"%1\"").arg(name);
-        } else if (name == QLatin1String("xcb")) {
+        } else if (name == QLatin1String("xcb") && said("could not connect to display")) {
             reason = display.isEmpty()
                          ? QStringLiteral("no X display is named (DISPLAY is not set)")
                          : QStringLiteral("the X display \"%1\" cannot be reached").arg(display);
-        } else if (name.startsWith(QLatin1String("wayland"))) {
+        } else if (name.startsWith(QLatin1String("wayland")) && said("wl_display")) {
             const QString socket = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
             reason = QStringLiteral("the Wayland display \"%1\" cannot be reached").arg(socket);
         } else {
