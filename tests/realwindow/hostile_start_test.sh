@@ -17,7 +17,10 @@ source "$(dirname "$0")/xvfb_session.sh"
 runtime="$workdir/runtime"
 mkdir -m 700 "$runtime"
 bus_pid=""
-trap 'if [ -n "$bus_pid" ]; then kill -CONT "$bus_pid"; kill "$bus_pid"; fi 2>/dev/null; cleanup' EXIT
+# A register that hangs does not take SIGTERM; it must not outlive the test.
+trap '[ -n "$register_pid" ] && kill -KILL "$register_pid" 2>/dev/null
+      if [ -n "$bus_pid" ]; then kill -CONT "$bus_pid"; kill "$bus_pid"; fi 2>/dev/null
+      cleanup' EXIT
 
 # Where core files would go: "core" patterns without a pipe land in the
 # current folder; a piped pattern hands them to another program, and then
