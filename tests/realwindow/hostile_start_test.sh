@@ -117,7 +117,8 @@ exit_button_ends_with_zero() {
 # A private session bus, stopped once it listens: connections are accepted
 # by the kernel and never answered.
 start_stalled_bus() {
-    dbus-daemon --session --nofork --address="unix:path=$workdir/bus" --print-address=1 \
+    bus_path=$(mktemp -u "$workdir/bus.XXXXXX")
+    dbus-daemon --session --nofork --address="unix:path=$bus_path" --print-address=1 \
         >"$workdir/bus.address" 2>"$workdir/bus.log" &
     bus_pid=$!
     for _ in $(seq 100); do [ -s "$workdir/bus.address" ] && break; sleep 0.1; done
@@ -132,14 +133,15 @@ stop_stalled_bus() {
     bus_pid=""
 }
 
-# Connections the stopped bus has accepted but not taken.
-bus_backlog() { ss -xlH src "$workdir/bus" | awk '{print $3}'; }
+# The sockets bound to the bus's path: its listening socket and one for each
+# connection the stopped bus has accepted but not taken.
+bus_backlog() { awk -v path="$bus_path" '$NF == path' /proc/net/unix | wc -l; }
 
 case $case_name in
 stalled_bus)
     start_display 120
     start_stalled_bus
-    launch DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    launch DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_path" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     await_window
     grep -q "session bus .* does not answer" "$rundir/err" ||
         fail "no word of the silent bus on standard error: $(cat "$rundir/err")"
@@ -159,7 +161,7 @@ blocked_signals)
     for sig in TERM INT HUP; do
         start_stalled_bus
         backlog=$(bus_backlog)
-        launch DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+        launch DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_path" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
         # Start-up has reached the bus once the bus holds one more connection.
         for _ in $(seq 200); do [ "$(bus_backlog)" -gt "$backlog" ] && break; sleep 0.05; done
         [ "$(bus_backlog)" -gt "$backlog" ] || fail "the program never reached the session bus"
