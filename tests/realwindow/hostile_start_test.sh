@@ -118,11 +118,12 @@ exit_button_ends_with_zero() {
 # by the kernel and never answered.
 start_stalled_bus() {
     bus_path=$(mktemp -u "$workdir/bus.XXXXXX")
+    # A fresh file, so that an earlier bus's address is never taken for this one's.
     dbus-daemon --session --nofork --address="unix:path=$bus_path" --print-address=1 \
-        >"$workdir/bus.address" 2>"$workdir/bus.log" &
+        >"$bus_path.address" 2>"$bus_path.log" &
     bus_pid=$!
-    for _ in $(seq 100); do [ -s "$workdir/bus.address" ] && break; sleep 0.1; done
-    [ -s "$workdir/bus.address" ] || fail "the private session bus did not start"
+    for _ in $(seq 100); do [ -s "$bus_path.address" ] && break; sleep 0.1; done
+    [ -s "$bus_path.address" ] || fail "the private session bus did not start"
     kill -STOP "$bus_pid"
 }
 
