@@ -145,7 +145,8 @@ stalled_bus)
     launch DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_path" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     await_window
     grep -q "session bus .* does not answer" "$rundir/err" ||
-        fail "no word of the silent bus on standard error: $(cat "$rundir/err")"
+        fail "no word of the silent bus on standard error: $(cat "$rundir/err")" \
+            "(the bus: $(grep State "/proc/$bus_pid/status"), $(($(bus_backlog) - 1)) connections waiting)"
     [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "more than one line on standard error: $(cat "$rundir/err")"
     click_changes_burger_count "the bus was found silent"
     exit_button_ends_with_zero "with a silent bus"
