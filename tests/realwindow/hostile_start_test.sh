@@ -119,12 +119,17 @@ exit_button_ends_with_zero() {
 start_stalled_bus() {
     bus_path=$(mktemp -u "$workdir/bus.XXXXXX")
     # A fresh file, so that an earlier bus's address is never taken for this one's.
-    dbus-daemon --session --nofork --address="unix:path=$bus_path" --print-address=1 \
+    # A session of its own: the kernel continues the stopped members of a
+    # process group that is left without a parent in its session, and the
+    # test's own group may be one.
+    setsid dbus-daemon --session --nofork --address="unix:path=$bus_path" --print-address=1 \
         >"$bus_path.address" 2>"$bus_path.log" &
     bus_pid=$!
     for _ in $(seq 100); do [ -s "$bus_path.address" ] && break; sleep 0.1; done
     [ -s "$bus_path.address" ] || fail "the private session bus did not start"
     kill -STOP "$bus_pid"
+    for _ in $(seq 100); do grep -q '^State:.*stopped' "/proc/$bus_pid/status" && return 0; sleep 0.05; done
+    fail "the private session bus did not stop"
 }
 
 stop_stalled_bus() {
