@@ -8,6 +8,8 @@
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
 #include "settings_watcher.h"
+#include "startup_guard.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,17 +17,14 @@
 #include <QTimer>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/socket.h>
 #include <unistd.h>
 
 TApplication *Application = nullptr;
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
 // What the first paint need not wait for waits at most this long.
 constexpr std::chrono::milliseconds deferredStartDelay{300};
 
@@ -40,19 +39,16 @@ extern "C" void haltAtSessionEnd() {
     std::_Exit(0);
 }
 
-extern "C" void onTerminationSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
-}
-
 } // namespace
 
 TApplication::TApplication(const char *programPath) : programPath_(programPath ? programPath : "cashreg") {
+    startup::guardBeforeQt();
     // One layout pixel is one device pixel: the register scales its own
     // layout, so Qt's scaling stays off, whatever the environment asks.
     switchOffQtScaling();
     argv_[0] = programPath_.data();
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    startup::qtStarted();
     // A Wayland shell finds the window's name and icon by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
     rtl::reloadRegionalSettings();
@@ -89,27 +85,25 @@ void TApplication::adoptForm(TForm *form) {
 
 void TApplication::Run() {
     if (!mainForm_) return;
+    termination::loopStarting();
     mainForm_->show();
     QApplication::exec();
+    termination::loopEnded();
 }
 
 void TApplication::Terminate() { QCoreApplication::exit(0); }
 
-// SIGTERM, SIGINT and SIGHUP end the program as closing the window does,
-// with the same clean-up and exit code.
+// While the loop runs, SIGTERM, SIGINT and SIGHUP end the program as closing
+// the window does, with the same clean-up and exit code.
 void TApplication::installTerminationSignals() {
-    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qapp_.get());
-    QObject::connect(notifier, &QSocketNotifier::activated, qapp_.get(), [this] {
+    const int requests = termination::requestDescriptor();
+    if (requests < 0) return;
+    auto *notifier = new QSocketNotifier(requests, QSocketNotifier::Read, qapp_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, qapp_.get(), [this, requests] {
         char byte;
-        [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
+        [[maybe_unused]] const ssize_t n = ::read(requests, &byte, 1);
         Terminate();
     });
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
 QString TApplication::titleFromProgramPath(const QString &path) {

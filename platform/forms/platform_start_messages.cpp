@@ -1,0 +1,122 @@
+#include "platform_start_messages.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace platformstart {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+std::mutex guard;
+QtMessageHandler previousHandler = nullptr;
+bool holding = false;
+std::vector<HeldMessage> held;
+
+void pass(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (previousHandler) {
+        previousHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
+[[noreturn]] void endWithLine(const QString &line) {
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, bytes.constData(), size_t(bytes.size()));
+    _exit(1);
+}
+
+QString environment(const char *name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        endWithLine(QStringLiteral("cashreg: cannot go on without a thread Qt needs: ") + text);
+    }
+    std::unique_lock lock(guard);
+    if (!holding) {
+        lock.unlock();
+        pass(type, context, text);
+        return;
+    }
+    if (type == QtFatalMsg) {
+        QStringList messages;
+        for (const HeldMessage &m : held)
+            messages << m.text;
+        endWithLine(
+            missingPlatformLine(messages, environment("DISPLAY"), environment("WAYLAND_DISPLAY"), text));
+    }
+    held.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
+                    context.category ? context.category : "", context.line, text});
+}
+
+} // namespace
+
+void beginPlatformStart() {
+    std::lock_guard lock(guard);
+    holding = true;
+    QtMessageHandler previous = qInstallMessageHandler(onMessage);
+    if (previous != onMessage) previousHandler = previous;
+}
+
+void platformStarted() {
+    std::vector<HeldMessage> messages;
+    {
+        std::lock_guard lock(guard);
+        holding = false;
+        messages.swap(held);
+    }
+    for (const HeldMessage &m : messages) {
+        const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
+        pass(m.type, context, m.text);
+    }
+}
+
+QString missingPlatformLine(const QStringList &messages, const QString &display,
+                            const QString &waylandDisplay, const QString &fatalMessage) {
+    static const QRegularExpression plugin(
+        QStringLiteral("^Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
+    // The plug-ins name their display only when they fail to reach it.
+    const auto said = [&messages](const char *words) {
+        return std::any_of(messages.begin(), messages.end(),
+                           [words](const QString &m) { return m.contains(QLatin1String(words)); });
+    };
+    QStringList reasons;
+    for (const QString &message : messages) {
+        const QRegularExpressionMatch match = plugin.match(message);
+        if (!match.hasMatch()) continue;
+        const QString name = match.captured(2);
+        QString reason;
+        if (match.captured(1) == QLatin1String("find")) {
+            reason = QStringLiteral("there is no Qt platform plug-in \"%1\"").arg(name);
+        } else if (name == QLatin1String("xcb") && said("could not connect to display")) {
+            reason = display.isEmpty()
+                         ? QStringLiteral("no X display is named (DISPLAY is not set)")
+                         : QStringLiteral("the X display \"%1\" cannot be reached").arg(display);
+        } else if (name.startsWith(QLatin1String("wayland")) && said("wl_display")) {
+            const QString socket = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
+            reason = QStringLiteral("the Wayland display \"%1\" cannot be reached").arg(socket);
+        } else {
+            reason = QStringLiteral("the Qt platform plug-in \"%1\" cannot start").arg(name);
+        }
+        if (!reasons.contains(reason)) reasons << reason;
+    }
+    if (reasons.isEmpty()) reasons << fatalMessage.section(QLatin1Char('\n'), 0, 0);
+    return QStringLiteral("cashreg: cannot open the register window: ") + reasons.join(QStringLiteral("; "));
+}
+
+} // namespace platformstart

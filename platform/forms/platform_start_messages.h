@@ -1,0 +1,29 @@
+// What Qt says while its platform starts. Qt ends the process with an abort
+// (and a core file) when no platform plug-in can start, after several lines
+// of its own; the register says in one line what is missing instead and
+// ends with exit code 1. Qt's other start-up messages are held back until
+// the platform is up and then passed on as they were.
+//
+// A thread Qt cannot start (the address space is exhausted) leaves Qt
+// waiting for it for ever, at any moment of the run; the register says so in
+// one line and ends with exit code 1 instead of hanging.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platformstart {
+
+// Installs the message handler; messages are held back from here on.
+void beginPlatformStart();
+
+// Qt's platform is up: the held-back messages are passed on, later ones go
+// straight through.
+void platformStarted();
+
+// The one line for a platform that could not start, from the messages Qt
+// gave while trying each plug-in and the display variables.
+QString missingPlatformLine(const QStringList &messages, const QString &display,
+                            const QString &waylandDisplay, const QString &fatalMessage);
+
+} // namespace platformstart

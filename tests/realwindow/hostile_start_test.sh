@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# The register started under hostile conditions comes up or ends cleanly,
+# and never hangs:
+#   stalled_bus       a session bus that accepts connections but never answers
+#   address_limit     an address space of about 100 MB
+#   blocked_signals   SIGTERM, SIGINT and SIGHUP while start-up waits on that bus
+#   box_signals       the same signals while the Serve notice box is open
+#   broken_pipe       SIGPIPE, and standard error into a pipe nobody reads
+#   no_display        no display, or no platform plug-in: one line, exit code 1
+# Every start runs in a folder of its own with core files allowed, and no
+# core file may appear.
+# Usage: hostile_start_test.sh PROGRAM CASE
+program=$(realpath "$1")
+case_name=$2
+source "$(dirname "$0")/xvfb_session.sh"
+
+runtime="$workdir/runtime"
+mkdir -m 700 "$runtime"
+bus_pid=""
+# A register that hangs does not take SIGTERM; it must not outlive the test.
+trap '[ -n "$register_pid" ] && kill -KILL "$register_pid" 2>/dev/null
+      if [ -n "$bus_pid" ]; then kill -CONT "$bus_pid"; kill "$bus_pid"; fi 2>/dev/null
+      cleanup' EXIT
+
+# Where core files would go: "core" patterns without a pipe land in the
+# current folder; a piped pattern hands them to another program, and then
+# only the exit status tells an abort (134).
+cores_in_folder=true
+[[ $(cat /proc/sys/kernel/core_pattern) == \|* ]] && cores_in_folder=false
+
+# Starts the register in the background in a fresh folder, with the given
+# extra environment, no session bus unless given, and default signal
+# dispositions (a shell starts background jobs with SIGINT ignored).
+#   launch [--closed-stderr] [--vm-limit KB] [-u NAME | NAME=VALUE]...
+launch() {
+    local closed=0 vm=unlimited unset=() set=()
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --closed-stderr) closed=1 ;;
+        --vm-limit) vm=$2; shift ;;
+        -u) unset+=(-u "$2"); shift ;;
+        *) set+=("$1") ;;
+        esac
+        shift
+    done
+    rundir=$(mktemp -d "$workdir/run.XXXXXX")
+    (
+        cd "$rundir"
+        ulimit -c unlimited
+        ulimit -v "$vm"
+        exec python3 - "$closed" env -u QT_QPA_PLATFORM -u QT_FONT_DPI -u DBUS_SESSION_BUS_ADDRESS \
+            -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "${unset[@]}" LANG=en_US.UTF-8 \
+            LC_ALL=en_US.UTF-8 XDG_RUNTIME_DIR="$runtime" "${set[@]}" "$program" <<'PY'
+import os, signal, sys
+for sig in (signal.SIGPIPE, signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+    signal.signal(sig, signal.SIG_DFL)
+if sys.argv[1] == "1":
+    # Standard error is a pipe whose reader has already gone.
+    reader, writer = os.pipe()
+    os.close(reader)
+    os.dup2(writer, 2)
+os.execvp(sys.argv[2], sys.argv[2:])
+PY
+    ) >"$rundir/out" 2>"$rundir/err" &
+    register_pid=$!
+}
+
+# Waits for the register's window to be up and painted.
+await_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
+        fail "the register window did not appear ($(head -c 300 "$rundir/err"))"
+    for _ in $(seq 100); do
+        [ "$(pixel_at 300 580)" = "000080" ] && return 0
+        sleep 0.1
+    done
+    fail "the register window was not painted navy"
+}
+
+# Waits for the register to end by itself and checks its exit code.
+expect_exit_code() {
+    local want=$1 after=$2 rc
+    for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$register_pid" 2>/dev/null && fail "the program kept running after $after"
+    set +e
+    wait "$register_pid"
+    rc=$?
+    set -e
+    register_pid=""
+    [ "$rc" -eq "$want" ] || fail "the program ended with exit code $rc after $after, not $want"
+}
+
+no_core_file() {
+    if $cores_in_folder && compgen -G "$rundir/core*" >/dev/null; then fail "a core file appeared after $1"; fi
+}
+
+# A plus click on the burger row changes the count label on screen.
+click_changes_burger_count() {
+    local before after
+    screenshot count.before
+    before=$(count_colour count.before 80 128 20 19 ffffff)
+    click_at 52 140
+    for _ in $(seq 50); do
+        screenshot count.after
+        after=$(count_colour count.after 80 128 20 19 ffffff)
+        [ "$after" != "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "the burger count did not change on screen after $1"
+}
+
+exit_button_ends_with_zero() {
+    click_at 173 508
+    expect_exit_code 0 "Exit was clicked $1"
+    no_core_file "Exit $1"
+}
+
+# A private session bus, stopped once it listens: connections are accepted
+# by the kernel and never answered.
+start_stalled_bus() {
+    bus_path=$(mktemp -u "$workdir/bus.XXXXXX")
+    # A fresh file, so that an earlier bus's address is never taken for this one's.
+    # A session of its own: the kernel continues the stopped members of a
+    # process group that is left without a parent in its session, and the
+    # test's own group may be one.
+    setsid dbus-daemon --session --nofork --address="unix:path=$bus_path" --print-address=1 \
+        >"$bus_path.address" 2>"$bus_path.log" &
+    bus_pid=$!
+    for _ in $(seq 100); do [ -s "$bus_path.address" ] && break; sleep 0.1; done
+    [ -s "$bus_path.address" ] || fail "the private session bus did not start"
+    kill -STOP "$bus_pid"
+    for _ in $(seq 100); do grep -q '^State:.*stopped' "/proc/$bus_pid/status" && return 0; sleep 0.05; done
+    fail "the private session bus did not stop"
+}
+
+stop_stalled_bus() {
+    kill -CONT "$bus_pid"
+    kill "$bus_pid"
+    wait "$bus_pid" 2>/dev/null || true
+    bus_pid=""
+}
+
+# The sockets bound to the bus's path: its listening socket and one for each
+# connection the stopped bus has accepted but not taken.
+bus_backlog() { awk -v path="$bus_path" '$NF == path' /proc/net/unix | wc -l; }
+
+case $case_name in
+stalled_bus)
+    start_display 120
+    start_stalled_bus
+    launch DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_path" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    await_window
+    grep -q "session bus .* does not answer" "$rundir/err" ||
+        fail "no word of the silent bus on standard error: $(cat "$rundir/err")" \
+            "(the bus: $(grep State "/proc/$bus_pid/status"), $(($(bus_backlog) - 1)) connections waiting)"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "more than one line on standard error: $(cat "$rundir/err")"
+    click_changes_burger_count "the bus was found silent"
+    exit_button_ends_with_zero "with a silent bus"
+    ;;
+address_limit)
+    start_display 120
+    launch --vm-limit 100000
+    await_window
+    click_changes_burger_count "starting in 100 MB"
+    exit_button_ends_with_zero "in 100 MB"
+    ;;
+blocked_signals)
+    start_display 120
+    for sig in TERM INT HUP; do
+        start_stalled_bus
+        backlog=$(bus_backlog)
+        launch DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_path" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+        # Start-up has reached the bus once the bus holds one more connection.
+        for _ in $(seq 200); do [ "$(bus_backlog)" -gt "$backlog" ] && break; sleep 0.05; done
+        [ "$(bus_backlog)" -gt "$backlog" ] || fail "the program never reached the session bus"
+        kill -"$sig" "$register_pid"
+        expect_exit_code 0 "SIG$sig while start-up waited on the bus"
+        no_core_file "SIG$sig while start-up waited on the bus"
+        stop_stalled_bus
+    done
+    ;;
+box_signals)
+    start_display 120
+    for sig in TERM INT HUP; do
+        launch
+        await_window
+        click_at 173 412
+        timeout 10 xdotool search --sync --onlyvisible --name '^cashreg$' >/dev/null ||
+            fail "Serve opened no notice box"
+        kill -"$sig" "$register_pid"
+        expect_exit_code 0 "SIG$sig while the notice box was open"
+        no_core_file "SIG$sig while the notice box was open"
+    done
+    ;;
+broken_pipe)
+    start_display 120
+    # Qt's plug-in report is written to standard error while the platform
+    # starts; here nobody reads it.
+    launch --closed-stderr QT_DEBUG_PLUGINS=1
+    await_window
+    kill -PIPE "$register_pid"
+    click_changes_burger_count "SIGPIPE"
+    # The end of the session: Qt's last words go into the closed pipe too.
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    expect_exit_code 0 "the display went away with standard error closed"
+    no_core_file "the display went away"
+    ;;
+no_display)
+    missing_socket="$workdir/no-such-wayland-socket"
+    while IFS='|' read -r label settings expected; do
+        # shellcheck disable=SC2086
+        launch $settings
+        expect_exit_code 1 "starting with $label"
+        no_core_file "starting with $label"
+        [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "with $label, not one line: $(cat "$rundir/err")"
+        grep -qF "$expected" "$rundir/err" || fail "with $label, the line does not say $expected: $(cat "$rundir/err")"
+    done <<EOF_CASES
+DISPLAY unset|-u DISPLAY|DISPLAY is not set
+a display that does not exist|DISPLAY=:65519|the X display ":65519" cannot be reached
+a Wayland socket that is not there|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$missing_socket|the Wayland display "$missing_socket" cannot be reached
+a platform plug-in that does not exist|QT_QPA_PLATFORM=nosuch DISPLAY=:65519|there is no Qt platform plug-in "nosuch"
+EOF_CASES
+    ;;
+*) fail "no such case: $case_name" ;;
+esac
+echo "hostile start test $case_name passed"
