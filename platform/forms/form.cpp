@@ -4,12 +4,15 @@
 #include "application.h"
 #include "bevel.h"
 #include "button.h"
+#include "frame_extents.h"
 #include "label.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -36,6 +39,8 @@ TForm::~TForm() = default;
 void TForm::setDesignBounds(int left, int top, int width, int height) {
     designOuterSize_ = QSize(width, height);
     outerSizeFitted_ = false;
+    fitRequests_ = 0;
+    lastFitRequest_ = QSize();
     move(left, top);
     resize(width, height);
 }
@@ -49,7 +54,9 @@ void TForm::setColor(TColor color) {
     }
 }
 
-void TForm::setCaption(const std::string &caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TForm::setCaption(const std::string &caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
 
 void TForm::addControl(QWidget *control) {
     controls_.push_back(control);
@@ -84,7 +91,8 @@ bool TForm::dialogChar(const QString &character) {
 
 void TForm::keyPressEvent(QKeyEvent *event) {
     // With no button focused, a typed character is still a dialog character.
-    if (!event->text().isEmpty() && !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
+    if (!event->text().isEmpty() &&
+        !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
         dialogChar(event->text());
     event->accept();
 }
@@ -99,10 +107,20 @@ void TForm::closeEvent(QCloseEvent *event) {
 bool TForm::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::Show:
+        // The native window's exposure tells when the window manager has
+        // mapped the window, and so decided the state it starts in.
+        if (QWindow *native = windowHandle(); native && !outerSizeFitted_ && !frameExtents_) {
+            native->installEventFilter(this);
+            frameExtents_ = std::make_unique<FrameExtents>(native, [this] { scheduleFit(); });
+        }
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
         scrollArea_->setGeometry(rect());
-        fitOuterSize();
+        scheduleFit();
+        break;
+    case QEvent::WindowStateChange:
+        scheduleFit();
         break;
     default:
         break;
@@ -110,19 +128,71 @@ bool TForm::event(QEvent *event) {
     return QWidget::event(event);
 }
 
-// The stored size is the outer size, frame and title bar included; the
-// frame is known only once the window manager has framed the window.
+// Qt tells of a new place or size before it takes in the frame that comes
+// with it, so the fit looks once the window manager's message has been
+// handled in full.
+void TForm::scheduleFit() {
+    if (outerSizeFitted_ || fitScheduled_) return;
+    fitScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitScheduled_ = false;
+            fitOuterSize();
+        },
+        Qt::QueuedConnection);
+}
+
+// The stored size is the outer size, frame and title bar included, of the
+// window in its normal state. The frame is known only once the window
+// manager has framed the window, and the state it gives the window (a rule
+// or a restored session may start it maximised or minimised) only once it
+// has mapped it; a minimised window stays unmapped. A maximised or
+// minimised window keeps what the window manager made of it, and the fit
+// waits until the window is first seen in its normal state: resizing it
+// before would undo that state.
+// A window manager may change the frame after the size, without moving or
+// resizing the window (leaving the maximised state, the borders can come
+// back last), so a first fit may be reckoned with a frame that is already
+// gone. Each new frame and each answer is therefore checked until the outer
+// size is right; a request is not repeated while it is unanswered, and
+// after a few the window keeps what the window manager gives it.
 void TForm::fitOuterSize() {
     if (outerSizeFitted_ || designOuterSize_.isEmpty() || !isVisible()) return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize margins = frame.size() - client.size();
-    if (margins.width() <= 0 && margins.height() <= 0) return;
-    outerSizeFitted_ = true;
-    resize(designOuterSize_ - margins);
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QWindow *native = windowHandle();
+    if (!native || !native->isExposed() || !frameExtents_) return;
+    const QRect frame = geometry().marginsAdded(frameExtents_->current());
+    const QSize margins = frame.size() - size();
+    if ((margins.width() <= 0 && margins.height() <= 0) || holdsMaximisedGeometry(frame)) return;
+    const QSize outer = frame.size();
+    if (outer == designOuterSize_ || fitRequests_ == maxFitRequests) {
+        outerSizeFitted_ = true;
+        // Nothing more to watch for.
+        windowHandle()->removeEventFilter(this);
+        frameExtents_.reset();
+        return;
+    }
+    const QSize client = designOuterSize_ - margins;
+    if (client == lastFitRequest_) return;
+    lastFitRequest_ = client;
+    ++fitRequests_;
+    resize(client);
+}
+
+// Told that the window has left the maximised state, Qt can still hold the
+// maximised place and size until the window manager's restoring
+// configuration arrives; a resize then would ask for the old place.
+bool TForm::holdsMaximisedGeometry(const QRect &frame) const {
+    const QScreen *display = screen();
+    return display && frame.contains(display->availableGeometry());
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) scheduleFit();
+        return false;
+    }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) updateExtents();
     return QWidget::eventFilter(watched, event);
 }
@@ -143,6 +213,8 @@ void TForm::updateExtents() {
 
 void TForm::applyTabOrder() {
     std::vector<TButton *> order = buttons();
-    std::stable_sort(order.begin(), order.end(), [](TButton *x, TButton *y) { return x->TabOrder < y->TabOrder; });
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    std::stable_sort(order.begin(), order.end(),
+                     [](TButton *x, TButton *y) { return x->TabOrder < y->TabOrder; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }

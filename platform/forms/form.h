@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class FrameExtents;
 class QScrollArea;
 class TButton;
 class TLabel;
@@ -86,7 +88,9 @@ protected:
 private:
     void updateExtents();
     void applyTabOrder();
+    void scheduleFit();
     void fitOuterSize();
+    bool holdsMaximisedGeometry(const QRect &frame) const;
 
     QScrollArea *scrollArea_;
     QWidget *surface_;
@@ -95,4 +99,11 @@ private:
     TFont font_;
     QSize designOuterSize_;
     bool outerSizeFitted_ = false;
+    bool fitScheduled_ = false;
+    std::unique_ptr<FrameExtents> frameExtents_;
+    // Client sizes asked of the window manager to reach the stored outer
+    // size, and the last of them.
+    static constexpr int maxFitRequests = 3;
+    int fitRequests_ = 0;
+    QSize lastFitRequest_;
 };
