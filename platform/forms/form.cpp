@@ -39,6 +39,7 @@ TForm::~TForm() = default;
 void TForm::setDesignBounds(int left, int top, int width, int height) {
     designOuterSize_ = QSize(width, height);
     outerSizeFitted_ = false;
+    outerSizeReached_ = false;
     fitRequests_ = 0;
     lastFitRequest_ = QSize();
     move(left, top);
@@ -54,9 +55,7 @@ void TForm::setColor(TColor color) {
     }
 }
 
-void TForm::setCaption(const std::string &caption) {
-    setWindowTitle(QString::fromStdString(caption));
-}
+void TForm::setCaption(const std::string &caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TForm::addControl(QWidget *control) {
     controls_.push_back(control);
@@ -91,8 +90,7 @@ bool TForm::dialogChar(const QString &character) {
 
 void TForm::keyPressEvent(QKeyEvent *event) {
     // With no button focused, a typed character is still a dialog character.
-    if (!event->text().isEmpty() &&
-        !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
+    if (!event->text().isEmpty() && !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
         dialogChar(event->text());
     event->accept();
 }
@@ -111,7 +109,7 @@ bool TForm::event(QEvent *event) {
         // mapped the window, and so decided the state it starts in.
         if (QWindow *native = windowHandle(); native && !outerSizeFitted_ && !frameExtents_) {
             native->installEventFilter(this);
-            frameExtents_ = std::make_unique<FrameExtents>(native, [this] { scheduleFit(); });
+            frameExtents_ = std::make_unique<FrameExtents>(native, [this] { scheduleFit(true); });
         }
         [[fallthrough]];
     case QEvent::Move:
@@ -131,14 +129,17 @@ bool TForm::event(QEvent *event) {
 // Qt tells of a new place or size before it takes in the frame that comes
 // with it, so the fit looks once the window manager's message has been
 // handled in full.
-void TForm::scheduleFit() {
+void TForm::scheduleFit(bool frameChanged) {
+    frameChangePending_ = frameChangePending_ || frameChanged;
     if (outerSizeFitted_ || fitScheduled_) return;
     fitScheduled_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            const bool changed = frameChangePending_;
+            frameChangePending_ = false;
             fitScheduled_ = false;
-            fitOuterSize();
+            fitOuterSize(changed);
         },
         Qt::QueuedConnection);
 }
@@ -153,11 +154,12 @@ void TForm::scheduleFit() {
 // before would undo that state.
 // A window manager may change the frame after the size, without moving or
 // resizing the window (leaving the maximised state, the borders can come
-// back last), so a first fit may be reckoned with a frame that is already
-// gone. Each new frame and each answer is therefore checked until the outer
-// size is right; a request is not repeated while it is unanswered, and
-// after a few the window keeps what the window manager gives it.
-void TForm::fitOuterSize() {
+// back last), so a fit may be reckoned with a frame that is about to go.
+// Each answer is therefore checked until the outer size is right, and after
+// that a new frame is checked again for as long as the window keeps the
+// size it was given; once the size changes otherwise, or after a few
+// requests, the size is the user's and the window manager's.
+void TForm::fitOuterSize(bool frameChanged) {
     if (outerSizeFitted_ || designOuterSize_.isEmpty() || !isVisible()) return;
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QWindow *native = windowHandle();
@@ -165,19 +167,27 @@ void TForm::fitOuterSize() {
     const QRect frame = geometry().marginsAdded(frameExtents_->current());
     const QSize margins = frame.size() - size();
     if ((margins.width() <= 0 && margins.height() <= 0) || holdsMaximisedGeometry(frame)) return;
-    const QSize outer = frame.size();
-    if (outer == designOuterSize_ || fitRequests_ == maxFitRequests) {
-        outerSizeFitted_ = true;
-        // Nothing more to watch for.
-        windowHandle()->removeEventFilter(this);
-        frameExtents_.reset();
+    if (outerSizeReached_) {
+        if (size() != lastFitRequest_) return stopFitting();
+        if (!frameChanged) return;
+    }
+    if (frame.size() == designOuterSize_) {
+        outerSizeReached_ = true;
+        lastFitRequest_ = size();
         return;
     }
+    if (fitRequests_ == maxFitRequests) return stopFitting();
     const QSize client = designOuterSize_ - margins;
     if (client == lastFitRequest_) return;
     lastFitRequest_ = client;
     ++fitRequests_;
     resize(client);
+}
+
+void TForm::stopFitting() {
+    outerSizeFitted_ = true;
+    windowHandle()->removeEventFilter(this);
+    frameExtents_.reset();
 }
 
 // Told that the window has left the maximised state, Qt can still hold the
@@ -213,8 +223,6 @@ void TForm::updateExtents() {
 
 void TForm::applyTabOrder() {
     std::vector<TButton *> order = buttons();
-    std::stable_sort(order.begin(), order.end(),
-                     [](TButton *x, TButton *y) { return x->TabOrder < y->TabOrder; });
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    std::stable_sort(order.begin(), order.end(), [](TButton *x, TButton *y) { return x->TabOrder < y->TabOrder; });
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
