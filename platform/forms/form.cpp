@@ -200,7 +200,9 @@ bool TForm::holdsMaximisedGeometry(const QRect &frame) const {
 
 bool TForm::eventFilter(QObject *watched, QEvent *event) {
     if (watched == windowHandle()) {
-        if (event->type() == QEvent::Expose) scheduleFit();
+        // Mapped, the window has its place, size and state: the fit can
+        // look at once.
+        if (event->type() == QEvent::Expose) fitOuterSize(false);
         return false;
     }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) updateExtents();
