@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     locales-all
-    valgrind libx11-dev python3
+    valgrind libx11-dev libxcb1-dev python3
     desktop-file-utils appstream dpkg-dev lintian file
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev

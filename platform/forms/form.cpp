@@ -4,13 +4,16 @@
 #include "bevel.h"
 #include "button.h"
 #include "detectable_auto_repeat.h"
+#include "frame_extents.h"
 #include "label.h"
 #include "spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -40,6 +43,9 @@ TForm::~TForm() = default;
 void TForm::setDesignBounds(int left, int top, int width, int height) {
     designOuterSize_ = QSize(width, height);
     outerSizeFitted_ = false;
+    outerSizeReached_ = false;
+    fitRequests_ = 0;
+    lastFitRequest_ = QSize();
     move(left, top);
     resize(width, height);
 }
@@ -110,10 +116,20 @@ void TForm::closeEvent(QCloseEvent *event) {
 bool TForm::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::Show:
+        // The native window's exposure tells when the window manager has
+        // mapped the window, and so decided the state it starts in.
+        if (QWindow *native = windowHandle(); native && !outerSizeFitted_ && !frameExtents_) {
+            native->installEventFilter(this);
+            frameExtents_ = std::make_unique<FrameExtents>(native, [this] { scheduleFit(true); });
+        }
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
         scrollArea_->setGeometry(rect());
-        fitOuterSize();
+        scheduleFit();
+        break;
+    case QEvent::WindowStateChange:
+        scheduleFit();
         break;
     default:
         break;
@@ -121,19 +137,85 @@ bool TForm::event(QEvent *event) {
     return QWidget::event(event);
 }
 
-// The stored size is the outer size, frame and title bar included; the
-// frame is known only once the window manager has framed the window.
-void TForm::fitOuterSize() {
+// Qt tells of a new place or size before it takes in the frame that comes
+// with it, so the fit looks once the window manager's message has been
+// handled in full.
+void TForm::scheduleFit(bool frameChanged) {
+    frameChangePending_ = frameChangePending_ || frameChanged;
+    if (outerSizeFitted_ || fitScheduled_) return;
+    fitScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool changed = frameChangePending_;
+            frameChangePending_ = false;
+            fitScheduled_ = false;
+            fitOuterSize(changed);
+        },
+        Qt::QueuedConnection);
+}
+
+// The stored size is the outer size, frame and title bar included, of the
+// window in its normal state. The frame is known only once the window
+// manager has framed the window, and the state it gives the window (a rule
+// or a restored session may start it maximised or minimised) only once it
+// has mapped it; a minimised window stays unmapped. A maximised or
+// minimised window keeps what the window manager made of it, and the fit
+// waits until the window is first seen in its normal state: resizing it
+// before would undo that state.
+// A window manager may change the frame after the size, without moving or
+// resizing the window (leaving the maximised state, the borders can come
+// back last), so a fit may be reckoned with a frame that is about to go.
+// Each answer is therefore checked until the outer size is right, and after
+// that a new frame is checked again for as long as the window keeps the
+// size it was given; once the size changes otherwise, or after a few
+// requests, the size is the user's and the window manager's.
+void TForm::fitOuterSize(bool frameChanged) {
     if (outerSizeFitted_ || designOuterSize_.isEmpty() || !isVisible()) return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize margins = frame.size() - client.size();
-    if (margins.width() <= 0 && margins.height() <= 0) return;
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QWindow *native = windowHandle();
+    if (!native || !native->isExposed() || !frameExtents_) return;
+    const QRect frame = geometry().marginsAdded(frameExtents_->current());
+    const QSize margins = frame.size() - size();
+    if ((margins.width() <= 0 && margins.height() <= 0) || holdsMaximisedGeometry(frame)) return;
+    if (outerSizeReached_) {
+        if (size() != lastFitRequest_) return stopFitting();
+        if (!frameChanged) return;
+    }
+    if (frame.size() == designOuterSize_) {
+        outerSizeReached_ = true;
+        lastFitRequest_ = size();
+        return;
+    }
+    if (fitRequests_ == maxFitRequests) return stopFitting();
+    const QSize client = designOuterSize_ - margins;
+    if (client == lastFitRequest_) return;
+    lastFitRequest_ = client;
+    ++fitRequests_;
+    resize(client);
+}
+
+void TForm::stopFitting() {
     outerSizeFitted_ = true;
-    resize(designOuterSize_ - margins);
+    windowHandle()->removeEventFilter(this);
+    frameExtents_.reset();
+}
+
+// Told that the window has left the maximised state, Qt can still hold the
+// maximised place and size until the window manager's restoring
+// configuration arrives; a resize then would ask for the old place.
+bool TForm::holdsMaximisedGeometry(const QRect &frame) const {
+    const QScreen *display = screen();
+    return display && frame.contains(display->availableGeometry());
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle()) {
+        // Mapped, the window has its place, size and state: the fit can
+        // look at once.
+        if (event->type() == QEvent::Expose) fitOuterSize(false);
+        return false;
+    }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) updateExtents();
     return QWidget::eventFilter(watched, event);
 }

@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class FrameExtents;
 class QScrollArea;
 class TButton;
 class TLabel;
@@ -100,7 +102,10 @@ private:
     void announceText(const std::string &text);
     void updateExtents();
     void applyTabOrder();
-    void fitOuterSize();
+    void scheduleFit(bool frameChanged = false);
+    void fitOuterSize(bool frameChanged);
+    void stopFitting();
+    bool holdsMaximisedGeometry(const QRect &frame) const;
 
     QScrollArea *scrollArea_;
     QWidget *surface_;
@@ -108,5 +113,17 @@ private:
     TColor color_ = clBtnFace;
     TFont font_;
     QSize designOuterSize_;
+    // Fitting is over: the size is the user's and the window manager's.
     bool outerSizeFitted_ = false;
+    // The window has been seen at the stored outer size in its normal state.
+    bool outerSizeReached_ = false;
+    bool fitScheduled_ = false;
+    bool frameChangePending_ = false;
+    // Watches the frame while the fit goes on.
+    std::unique_ptr<FrameExtents> frameExtents_;
+    // Client sizes asked of the window manager to reach the stored outer
+    // size, and the last of them.
+    static constexpr int maxFitRequests = 4;
+    int fitRequests_ = 0;
+    QSize lastFitRequest_;
 };

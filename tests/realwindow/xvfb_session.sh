@@ -35,26 +35,41 @@ start_display() {
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
 }
 
-start_register() {
+# Starts the register and finds its window, whether or not it is shown.
+# Usage: launch_register PROGRAM [VARIABLE=VALUE...]
+launch_register() {
     local program=$1
     shift
     env -u QT_QPA_PLATFORM -u QT_FONT_DPI LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
         XDG_RUNTIME_DIR="$workdir" "$@" "$program" >"$workdir/register.log" 2>&1 &
     register_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
-        fail "the register window did not appear"
-    # Wait until the window has been painted: its client area turns navy.
+    window=$(timeout 20 xdotool search --sync --name 'Cash Register$' | head -n1) ||
+        fail "the register window was not created"
+}
+
+# Waits until the window has been painted: a point of its client area that
+# no control covers turns navy.
+wait_painted() {
+    local x=$1 y=$2
     for _ in $(seq 100); do
-        [ "$(pixel_at 300 580)" = "000080" ] && return 0
+        [ "$(pixel_at "$x" "$y")" = "000080" ] && return 0
         sleep 0.1
     done
     fail "the register window was not painted navy"
 }
 
-# The window's top-left corner on the screen.
+# Usage: start_register PROGRAM [VARIABLE=VALUE...]
+start_register() {
+    launch_register "$@"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
+        fail "the register window did not appear"
+    wait_painted 300 580
+}
+
+# The top-left corner of the window's client area on the screen (inside
+# the frame, when a window manager has framed it).
 window_origin() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "$X $Y"
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'
 }
 
 screenshot() { import -window root "$workdir/$1.png"; }
