@@ -5,44 +5,7 @@
 program=$1
 source "$(dirname "$0")/xvfb_session.sh"
 
-openbox_pid=""
-stop_openbox() { [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true; }
-trap 'stop_openbox; cleanup' EXIT
-
-# Openbox on the private display with a configuration of its own, which it
-# may write beside; ready once it has taken the window manager's place.
-start_openbox() {
-    local home="$workdir/home" check
-    mkdir -p "$home/.config/openbox" "$home/.cache" "$home/.local/share"
-    cp /etc/xdg/openbox/rc.xml "$home/.config/openbox/rc.xml"
-    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
-        openbox --config-file "$home/.config/openbox/rc.xml" >"$workdir/openbox.log" 2>&1 &
-    openbox_pid=$!
-    for _ in $(seq 100); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
-        if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'; then return 0; fi
-        kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended: $(cat "$workdir/openbox.log")"
-        sleep 0.1
-    done
-    fail "openbox did not take the window manager selection"
-}
-
-# The register started as start_register does; framed, its client area is
-# shorter than the window's stored size, so paint is awaited at a point of
-# the left margin.
-start_framed_register() {
-    env -u QT_QPA_PLATFORM -u QT_FONT_DPI LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
-        XDG_RUNTIME_DIR="$workdir" "$1" >"$workdir/register.log" 2>&1 &
-    register_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
-        fail "the register window did not appear"
-    [ -n "$window" ] || fail "the register window did not appear"
-    for _ in $(seq 100); do
-        [ "$(pixel_at 8 300)" = "000080" ] && return 0
-        sleep 0.1
-    done
-    fail "the register window was not painted navy"
-}
+source "$(dirname "$0")/openbox.sh"
 
 # The box's outer rectangle, frame included, as "X Y W H".
 outer_of() {
@@ -82,7 +45,12 @@ for _ in $(seq 100); do
 done
 [ -n "$area" ] || fail "openbox published no work area"
 read -r area_x area_y area_w area_h <<<"$area"
-start_framed_register "$program"
+# Framed, the client area is shorter than the window's stored size, so paint
+# is awaited at a point of the left margin.
+launch_register "$program"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
+    fail "the register window did not appear"
+wait_painted 8 300
 register_id=$(printf '0x%x' "$window")
 
 # Each case: the keys typed first, and what opens.
