@@ -3,10 +3,7 @@
 #include <QGuiApplication>
 
 #if QT_CONFIG(xcb)
-// The header names a field after a C++ keyword.
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
+#include "x11_calls.h"
 
 #include <cstdlib>
 #endif
@@ -15,18 +12,18 @@ bool requestDetectableAutoRepeat() {
 #if QT_CONFIG(xcb)
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return false;
+    const X11Calls &x = x11Calls();
+    if (!connection || !x.hasKeyboardExtension()) return false;
     // The flag belongs to this client's connection, the one Qt reads its
     // events from; Qt has already taken the keyboard extension into use on it.
     xcb_xkb_use_extension_reply_t *use =
-        xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr);
+        x.xkbUseExtensionReply(connection, x.xkbUseExtension(connection, 1, 0), nullptr);
     const bool hasXkb = use && use->supported;
     std::free(use);
     if (!hasXkb) return false;
     const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    xcb_xkb_per_client_flags_reply_t *reply = xcb_xkb_per_client_flags_reply(
-        connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
-        nullptr);
+    xcb_xkb_per_client_flags_reply_t *reply = x.xkbPerClientFlagsReply(
+        connection, x.xkbPerClientFlags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
     const bool granted = reply && (reply->value & flag);
     std::free(reply);
     return granted;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#include "x11_calls.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +23,12 @@ template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 FrameExtents::FrameExtents(QWindow *window, std::function<void()> changed)
     : window_(window), changed_(std::move(changed)) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
+    const X11Calls &x = x11Calls();
+    if (!x11 || !x11->connection() || !x.hasProperties()) return;
     connection_ = x11->connection();
     const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection_, 0, sizeof frameExtentsName - 1, frameExtentsName);
-    ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
+        x.internAtom(connection_, 0, sizeof frameExtentsName - 1, frameExtentsName);
+    ReplyPtr<xcb_intern_atom_reply_t> reply(x.internAtomReply(connection_, cookie, nullptr));
     if (!reply) {
         connection_ = nullptr;
         return;
@@ -42,15 +43,15 @@ FrameExtents::~FrameExtents() {
 
 QMargins FrameExtents::current() const {
     if (connection_ && window_->handle()) {
+        const X11Calls &x = x11Calls();
         const auto id = static_cast<xcb_window_t>(window_->winId());
-        const xcb_get_property_cookie_t cookie =
-            xcb_get_property(connection_, 0, id, atom_, XCB_ATOM_CARDINAL, 0, 4);
-        ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+        const xcb_get_property_cookie_t cookie = x.getProperty(connection_, 0, id, atom_, XCB_ATOM_CARDINAL, 0, 4);
+        ReplyPtr<xcb_get_property_reply_t> reply(x.getPropertyReply(connection_, cookie, nullptr));
         if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
-            xcb_get_property_value_length(reply.get()) == 4 * 4) {
+            x.getPropertyValueLength(reply.get()) == 4 * 4) {
             // Left, right, top, bottom.
             std::uint32_t side[4];
-            std::memcpy(side, xcb_get_property_value(reply.get()), sizeof side);
+            std::memcpy(side, x.getPropertyValue(reply.get()), sizeof side);
             return QMargins(static_cast<int>(side[0]), static_cast<int>(side[2]), static_cast<int>(side[1]),
                             static_cast<int>(side[3]));
         }
