@@ -2,7 +2,6 @@
 
 #include "description_reader.h"
 #include "dispatch.h"
-#include "form.h"
 #include "modal_box.h"
 
 #include <QKeyEvent>
@@ -75,10 +74,12 @@ void TButton::keyPressEvent(QKeyEvent *event) {
     default:
         break;
     }
-    // A typed character: the button takes none itself, so it is offered to
-    // the form as a dialog character.
+    // A typed character the button takes none of goes on to its parents,
+    // and the form offers it to the controls as a dialog character. Other
+    // keys stop here, so that paging keys never scroll the window.
     if (!event->text().isEmpty()) {
-        if (auto *form = TForm::formOf(this)) form->dialogChar(event->text());
+        event->ignore();
+        return;
     }
     event->accept();
 }

@@ -73,12 +73,6 @@ std::vector<TButton *> TForm::buttons() const {
     return result;
 }
 
-TForm *TForm::formOf(QWidget *widget) {
-    for (QWidget *w = widget; w; w = w->parentWidget())
-        if (auto *form = qobject_cast<TForm *>(w)) return form;
-    return nullptr;
-}
-
 bool TForm::assistiveClientListens() {
     return SpokenNotice::anyoneListens();
 }
@@ -101,7 +95,8 @@ bool TForm::dialogChar(const QString &character) {
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {
-    // With no button focused, a typed character is still a dialog character.
+    // A typed character no control took, whether a button has the focus or
+    // none has, is a dialog character.
     if (!event->text().isEmpty() && !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
         dialogChar(event->text());
     event->accept();

@@ -73,13 +73,6 @@ public:
     const std::vector<QWidget *> &controls() const { return controls_; }
     std::vector<TButton *> buttons() const;
 
-    // Offers a typed character to the controls, labels and bevels first,
-    // then buttons, in description order; the first whose accelerator it is
-    // clicks. Returns whether one claimed it.
-    bool dialogChar(const QString &character);
-
-    static TForm *formOf(QWidget *widget);
-
     // Has a listening screen reader say the text that wording() returns,
     // once, without showing anything or moving the focus. When none listens
     // the text is not even worded.
@@ -98,6 +91,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Offers a typed character to the controls, labels and bevels first,
+    // then buttons, in description order; the first whose accelerator it is
+    // clicks. Returns whether one claimed it.
+    bool dialogChar(const QString &character);
     static bool assistiveClientListens();
     void announceText(const std::string &text);
     void updateExtents();
