@@ -2,7 +2,6 @@
 
 #include "accelerator_text.h"
 #include "application.h"
-#include "message_box.h"
 #include "rtl/amount_conversion.h"
 #include "rtl/exceptions.h"
 #include "rtl/extended.h"

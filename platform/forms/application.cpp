@@ -4,6 +4,7 @@
 #include "compositor_loss.h"
 #include "error_box.h"
 #include "form.h"
+#include "message_box.h"
 #include "qt_scaling_environment.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
@@ -117,6 +118,10 @@ QString TApplication::titleFromProgramPath(const QString &path) {
 QString TApplication::errorBoxText(const QString &message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
+}
+
+void ShowMessage(const std::string &text) {
+    showMessageBox(Application ? Application->Title() : QString(), QString::fromStdString(text));
 }
 
 void TApplication::ShowException(std::exception_ptr exception) {

@@ -80,3 +80,7 @@ private:
 };
 
 extern TApplication *Application;
+
+// Shows a notice with the application's title as its caption, modally, and
+// returns when it is closed.
+void ShowMessage(const std::string &text);

@@ -1,6 +1,5 @@
 #include "message_box.h"
 
-#include "application.h"
 #include "wrapped_text.h"
 
 #include <QHBoxLayout>
@@ -30,7 +29,7 @@ QString TMessageForm::text() const {
     return text_->text();
 }
 
-void ShowMessage(const std::string &text) {
-    TMessageForm box(Application ? Application->Title() : QString(), QString::fromStdString(text));
+void showMessageBox(const QString &caption, const QString &text) {
+    TMessageForm box(caption, text);
     box.run();
 }

@@ -1,11 +1,9 @@
-// A one-line notice to the user: the application title as caption, no icon,
+// A one-line notice to the user: the caption it is given, no icon,
 // the text wrapped only past half the screen's width, one "OK" button that
 // is both default and cancel.
 #pragma once
 
 #include "modal_box.h"
-
-#include <string>
 
 class TWrappedText;
 
@@ -20,4 +18,4 @@ private:
 };
 
 // Shows the notice modally and returns when it is closed.
-void ShowMessage(const std::string &text);
+void showMessageBox(const QString &caption, const QString &text);
