@@ -8,7 +8,7 @@
 #include "qt_scaling_environment.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
-#include "settings_watcher.h"
+#include "desktop/settings_watcher.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
 

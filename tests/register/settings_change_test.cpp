@@ -4,7 +4,7 @@
 // system locale gives it, so LANG follows the change.
 #include "modal_closer.h"
 #include "register_fixture.h"
-#include "settings_watcher.h"
+#include "desktop/settings_watcher.h"
 #include "test_application_main.h"
 
 #include "rtl/regional_settings.h"

@@ -1,4 +1,4 @@
-#include "settings_watcher.h"
+#include "desktop/settings_watcher.h"
 
 #include "rtl/regional_settings.h"
 
