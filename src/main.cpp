@@ -1,7 +1,7 @@
 // The register's main block: the application object, the register form, the
 // message loop. The exit code is 0 on every way out of the loop.
-#include "application.h"
-#include "form_description.h"
+#include "forms/application.h"
+#include "forms/form_description.h"
 #include "mymenu.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "mymenu.h"
 
-#include "accelerator_text.h"
-#include "application.h"
+#include "forms/accelerator_text.h"
+#include "forms/application.h"
 #include "rtl/amount_conversion.h"
 #include "rtl/exceptions.h"
 #include "rtl/extended.h"

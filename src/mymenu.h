@@ -3,10 +3,10 @@
 // Serve, Clear, New Order and Exit.
 #pragma once
 
-#include "bevel.h"
-#include "button.h"
-#include "form.h"
-#include "label.h"
+#include "forms/bevel.h"
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/label.h"
 
 class TApplication;
 

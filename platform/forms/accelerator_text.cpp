@@ -1,4 +1,4 @@
-#include "accelerator_text.h"
+#include "forms/accelerator_text.h"
 
 std::string literalCaption(std::string_view text) {
     std::string caption;

@@ -1,9 +1,9 @@
-#include "accessible_controls.h"
+#include "forms/accessible_controls.h"
 
-#include "error_box.h"
-#include "form.h"
-#include "label.h"
-#include "spoken_notice.h"
+#include "forms/error_box.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

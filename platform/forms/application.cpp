@@ -1,16 +1,16 @@
-#include "application.h"
+#include "forms/application.h"
 
-#include "application_icon.h"
-#include "compositor_loss.h"
-#include "error_box.h"
-#include "form.h"
-#include "message_box.h"
-#include "qt_scaling_environment.h"
+#include "forms/application_icon.h"
+#include "forms/compositor_loss.h"
+#include "forms/error_box.h"
+#include "forms/form.h"
+#include "forms/message_box.h"
+#include "forms/qt_scaling_environment.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
 #include "desktop/settings_watcher.h"
-#include "startup_guard.h"
-#include "termination_signals.h"
+#include "forms/startup_guard.h"
+#include "forms/termination_signals.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "application_icon.h"
+#include "forms/application_icon.h"
 
 #include <QApplication>
 #include <QEvent>

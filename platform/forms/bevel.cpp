@@ -1,7 +1,7 @@
-#include "bevel.h"
+#include "forms/bevel.h"
 
-#include "colors.h"
-#include "description_reader.h"
+#include "forms/colors.h"
+#include "forms/description_reader.h"
 
 #include <QPainter>
 

@@ -2,8 +2,8 @@
 // left unpainted so whatever lies below shows through.
 #pragma once
 
-#include "control_class.h"
-#include "object.h"
+#include "forms/control_class.h"
+#include "forms/object.h"
 
 #include <QWidget>
 

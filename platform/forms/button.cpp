@@ -1,8 +1,8 @@
-#include "button.h"
+#include "forms/button.h"
 
-#include "description_reader.h"
-#include "dispatch.h"
-#include "modal_box.h"
+#include "forms/description_reader.h"
+#include "forms/dispatch.h"
+#include "forms/modal_box.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

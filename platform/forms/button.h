@@ -2,8 +2,8 @@
 // through the application, which reports whatever the handler throws.
 #pragma once
 
-#include "control_class.h"
-#include "object.h"
+#include "forms/control_class.h"
+#include "forms/object.h"
 
 #include <QPushButton>
 

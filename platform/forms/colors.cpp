@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "forms/colors.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "compositor_loss.h"
+#include "forms/compositor_loss.h"
 
 #include <QString>
 #include <QtGlobal>

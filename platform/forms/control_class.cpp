@@ -1,8 +1,8 @@
-#include "control_class.h"
+#include "forms/control_class.h"
 
-#include "bevel.h"
-#include "button.h"
-#include "label.h"
+#include "forms/bevel.h"
+#include "forms/button.h"
+#include "forms/label.h"
 
 #include <iterator>
 

@@ -3,8 +3,8 @@
 // itself to the list in control_class.cpp.
 #pragma once
 
-#include "colors.h"
-#include "font.h"
+#include "forms/colors.h"
+#include "forms/font.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "description_reader.h"
+#include "forms/description_reader.h"
 
 void DescriptionReader::fail(int line, const std::string &what) const {
     throw EFormDescriptionError(source_, line, what);

@@ -3,10 +3,10 @@
 // names the description and the line at fault.
 #pragma once
 
-#include "colors.h"
-#include "font.h"
-#include "form_description.h"
-#include "object.h"
+#include "forms/colors.h"
+#include "forms/font.h"
+#include "forms/form_description.h"
+#include "forms/object.h"
 
 #include <initializer_list>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "detectable_auto_repeat.h"
+#include "forms/detectable_auto_repeat.h"
 
 #include <QGuiApplication>
 
 #if QT_CONFIG(xcb)
-#include "x11_calls.h"
+#include "forms/x11_calls.h"
 
 #include <cstdlib>
 #endif

@@ -1,6 +1,6 @@
-#include "dispatch.h"
+#include "forms/dispatch.h"
 
-#include "application.h"
+#include "forms/application.h"
 
 void dispatchEvent(const std::function<void()> &handler) noexcept {
     try {

@@ -1,6 +1,6 @@
-#include "error_box.h"
+#include "forms/error_box.h"
 
-#include "wrapped_text.h"
+#include "forms/wrapped_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // so that the beginning and the whole ending can be read.
 #pragma once
 
-#include "modal_box.h"
+#include "forms/modal_box.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "font.h"
+#include "forms/font.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // and a style.
 #pragma once
 
-#include "colors.h"
+#include "forms/colors.h"
 
 #include <QFont>
 #include <QString>

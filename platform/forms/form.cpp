@@ -1,12 +1,12 @@
-#include "form.h"
+#include "forms/form.h"
 
-#include "accessible_controls.h"
-#include "bevel.h"
-#include "button.h"
-#include "detectable_auto_repeat.h"
-#include "frame_extents.h"
-#include "label.h"
-#include "spoken_notice.h"
+#include "forms/accessible_controls.h"
+#include "forms/bevel.h"
+#include "forms/button.h"
+#include "forms/detectable_auto_repeat.h"
+#include "forms/frame_extents.h"
+#include "forms/label.h"
+#include "forms/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

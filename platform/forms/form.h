@@ -3,9 +3,9 @@
 // controls reach past the client area.
 #pragma once
 
-#include "colors.h"
-#include "font.h"
-#include "object.h"
+#include "forms/colors.h"
+#include "forms/font.h"
+#include "forms/object.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "form_description.h"
+#include "forms/form_description.h"
 
 #include <cctype>
 #include <charconv>

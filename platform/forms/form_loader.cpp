@@ -1,13 +1,13 @@
 // Builds a form from its description: creates each control by class name,
 // sets its stored properties, binds published fields and handlers by name,
 // scales the layout and finally runs the creation event.
-#include "form.h"
+#include "forms/form.h"
 
-#include "control_class.h"
-#include "description_reader.h"
-#include "dispatch.h"
-#include "form_description.h"
-#include "scaling.h"
+#include "forms/control_class.h"
+#include "forms/description_reader.h"
+#include "forms/dispatch.h"
+#include "forms/form_description.h"
+#include "forms/scaling.h"
 
 #include <QFile>
 

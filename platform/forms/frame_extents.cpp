@@ -1,9 +1,9 @@
-#include "frame_extents.h"
+#include "forms/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "x11_calls.h"
+#include "forms/x11_calls.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "label.h"
+#include "forms/label.h"
 
-#include "accelerator_text.h"
-#include "accessible_controls.h"
-#include "description_reader.h"
+#include "forms/accelerator_text.h"
+#include "forms/accessible_controls.h"
+#include "forms/description_reader.h"
 
 #include <QFontMetrics>
 #include <QPainter>

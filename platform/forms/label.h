@@ -2,10 +2,10 @@
 // top edges fixed, filled with its colour, drawn as plain text.
 #pragma once
 
-#include "colors.h"
-#include "control_class.h"
-#include "font.h"
-#include "object.h"
+#include "forms/colors.h"
+#include "forms/control_class.h"
+#include "forms/font.h"
+#include "forms/object.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "forms/message_box.h"
 
-#include "wrapped_text.h"
+#include "forms/wrapped_text.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

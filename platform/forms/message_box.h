@@ -3,7 +3,7 @@
 // is both default and cancel.
 #pragma once
 
-#include "modal_box.h"
+#include "forms/modal_box.h"
 
 class TWrappedText;
 

@@ -1,8 +1,8 @@
-#include "modal_box.h"
+#include "forms/modal_box.h"
 
-#include "application.h"
-#include "form.h"
-#include "modal_return.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/modal_return.h"
 
 #include <QApplication>
 #include <QGuiApplication>

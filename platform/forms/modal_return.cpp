@@ -1,4 +1,4 @@
-#include "modal_return.h"
+#include "forms/modal_return.h"
 
 #include <QApplication>
 

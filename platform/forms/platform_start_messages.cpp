@@ -1,4 +1,4 @@
-#include "platform_start_messages.h"
+#include "forms/platform_start_messages.h"
 
 #include <QByteArray>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "qt_scaling_environment.h"
+#include "forms/qt_scaling_environment.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "scaling.h"
+#include "forms/scaling.h"
 
-#include "form.h"
-#include "label.h"
+#include "forms/form.h"
+#include "forms/label.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

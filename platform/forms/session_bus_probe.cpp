@@ -1,4 +1,4 @@
-#include "session_bus_probe.h"
+#include "forms/session_bus_probe.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "spoken_notice.h"
+#include "forms/spoken_notice.h"
 
-#include "accessible_controls.h"
+#include "forms/accessible_controls.h"
 
 #include <QAccessible>
 

@@ -1,8 +1,8 @@
-#include "startup_guard.h"
+#include "forms/startup_guard.h"
 
-#include "platform_start_messages.h"
-#include "session_bus_probe.h"
-#include "termination_signals.h"
+#include "forms/platform_start_messages.h"
+#include "forms/session_bus_probe.h"
+#include "forms/termination_signals.h"
 
 #include <chrono>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "wrapped_text.h"
+#include "forms/wrapped_text.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "x11_calls.h"
+#include "forms/x11_calls.h"
 
 #include <dlfcn.h>
 

@@ -1,9 +1,9 @@
-#include "amount_conversion.h"
+#include "rtl/amount_conversion.h"
 
-#include "amount_grammar.h"
-#include "exceptions.h"
-#include "floating_point_guard.h"
-#include "nearest_extended.h"
+#include "rtl/amount_grammar.h"
+#include "rtl/exceptions.h"
+#include "rtl/floating_point_guard.h"
+#include "rtl/nearest_extended.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // Reads a typed amount as an extended value.
 #pragma once
 
-#include "extended.h"
-#include "regional_settings.h"
+#include "rtl/extended.h"
+#include "rtl/regional_settings.h"
 
 #include <string_view>
 

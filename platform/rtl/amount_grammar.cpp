@@ -1,4 +1,4 @@
-#include "amount_grammar.h"
+#include "rtl/amount_grammar.h"
 
 namespace rtl {
 namespace {

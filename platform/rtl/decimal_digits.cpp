@@ -1,5 +1,5 @@
-#include "decimal_digits.h"
-#include "wide_integer.h"
+#include "rtl/decimal_digits.h"
+#include "rtl/wide_integer.h"
 
 #include <charconv>
 

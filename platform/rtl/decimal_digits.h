@@ -1,7 +1,7 @@
 // The exact decimal digits the money text starts from.
 #pragma once
 
-#include "extended.h"
+#include "rtl/extended.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "floating_point_guard.h"
+#include "rtl/floating_point_guard.h"
 
 #include <cerrno>
 #include <cfenv>

@@ -1,4 +1,4 @@
-#include "locale_variables.h"
+#include "rtl/locale_variables.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
-#include "money_text.h"
-#include "wide_integer.h"
+#include "rtl/money_text.h"
+#include "rtl/wide_integer.h"
 
-#include "decimal_digits.h"
-#include "unicode_text.h"
+#include "rtl/decimal_digits.h"
+#include "rtl/unicode_text.h"
 
 #include <algorithm>
 #include <charconv>

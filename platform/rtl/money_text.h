@@ -1,8 +1,8 @@
 // The two renderings of numbers into the register's labels.
 #pragma once
 
-#include "extended.h"
-#include "regional_settings.h"
+#include "rtl/extended.h"
+#include "rtl/regional_settings.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "money_value.h"
+#include "rtl/money_value.h"
 
-#include "amount_conversion.h"
-#include "money_text.h"
+#include "rtl/amount_conversion.h"
+#include "rtl/money_text.h"
 
 namespace rtl {
 

@@ -1,7 +1,7 @@
 // The amount a money text shows, as a number.
 #pragma once
 
-#include "extended.h"
+#include "rtl/extended.h"
 
 namespace rtl {
 

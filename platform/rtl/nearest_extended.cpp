@@ -1,5 +1,5 @@
-#include "nearest_extended.h"
-#include "wide_integer.h"
+#include "rtl/nearest_extended.h"
+#include "rtl/wide_integer.h"
 
 
 namespace rtl {

@@ -2,7 +2,7 @@
 // keypad produces.
 #pragma once
 
-#include "extended.h"
+#include "rtl/extended.h"
 
 #include <cstdint>
 

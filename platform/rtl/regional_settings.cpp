@@ -20,9 +20,9 @@
 //
 // A locale that leaves a field unset (the C and POSIX locales) gets
 // the defaults, placement 0 and form 0, not strfmon's own fallback.
-#include "regional_settings.h"
+#include "rtl/regional_settings.h"
 
-#include "unicode_text.h"
+#include "rtl/unicode_text.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "unicode_text.h"
+#include "rtl/unicode_text.h"
 
 #include <algorithm>
 #include <iterator>
