@@ -2,6 +2,7 @@
 
 #include "forms/accelerator_text.h"
 #include "forms/application.h"
+#include "menu_items.h"
 #include "rtl/amount_conversion.h"
 #include "rtl/exceptions.h"
 #include "rtl/extended.h"
@@ -26,29 +27,22 @@ std::uint8_t burgernum, fliesnum, tunanum, roachnum, tripenum;
 double burgercost, fliescost, tunacost, roachcost, tripecost;
 double subtotal;
 
-// Prices enter the arithmetic as the nearest extended values.
-constexpr Extended burgerPrice = 2.5L;
-constexpr Extended fliesPrice = 1.2L;
-constexpr Extended tripePrice = 2.1L;
-constexpr Extended tunaPrice = 1.35L;
-constexpr Extended roachPrice = 1.5L;
-
 constexpr std::uint8_t maxCount = 255;
 
-void addOne(std::uint8_t &count, double &cost, Extended price) {
+void addOne(const MenuItem &item) {
     // A full count stays full, and so does its cost: the two move together.
-    if (count == maxCount) return;
-    ++count;
-    cost = rtl::storedSum(cost, price);
+    if (*item.count == maxCount) return;
+    ++*item.count;
+    *item.cost = rtl::storedSum(*item.cost, item.price);
 }
 
-void removeOne(std::uint8_t &count, double &cost, Extended price) {
-    if (count == 0) return;
-    --count;
-    cost = rtl::storedDifference(cost, price);
+void removeOne(const MenuItem &item) {
+    if (*item.count == 0) return;
+    --*item.count;
+    *item.cost = rtl::storedDifference(*item.cost, item.price);
 }
 
-// The left edges the layout gives the count labels, in storage order, taken
+// The left edges the layout gives the count labels, in the table's order, taken
 // at a window's first refresh, when no count can yet have moved one.
 std::array<int, 5> countHomes;
 bool countHomesTaken = false;
@@ -75,6 +69,19 @@ TButton *senderButton(TObject *Sender) {
 
 } // namespace
 
+const std::array<MenuItem, 5> menuItems = {{
+    {"Chunder Burger", 2.5L, 'a', 'f', &TCashreg::a, &TCashreg::f, &TCashreg::lburgernum,
+     &TCashreg::lburgercost, &burgernum, &burgercost},
+    {"French Flies", 1.2L, 'b', 'g', &TCashreg::b, &TCashreg::g, &TCashreg::lfliesnum, &TCashreg::lfliescost,
+     &fliesnum, &fliescost},
+    {"Tuna Thickshake", 1.35L, 'd', 'i', &TCashreg::d, &TCashreg::i, &TCashreg::ltunanum,
+     &TCashreg::ltunacost, &tunanum, &tunacost},
+    {"Cockroach Cluster", 1.5L, 'e', 'j', &TCashreg::e, &TCashreg::j, &TCashreg::lroachnum,
+     &TCashreg::lroachcost, &roachnum, &roachcost},
+    {"Fillet Of Tripe", 2.1L, 'c', 'h', &TCashreg::c, &TCashreg::h, &TCashreg::ltripenum,
+     &TCashreg::ltripecost, &tripenum, &tripecost},
+}};
+
 TCashreg::TCashreg(TApplication *) {
     // The count labels' places are those of this window's own layout.
     countHomesTaken = false;
@@ -95,7 +102,8 @@ TPublished TCashreg::published() {
     p.field("lburgercost", lburgercost), p.field("lfliescost", lfliescost), p.field("ltripecost", ltripecost);
     p.field("ltunacost", ltunacost), p.field("lroachcost", lroachcost);
     p.field("Label16", Label16), p.field("Label17", Label17);
-    p.field("Bevel1", Bevel1), p.field("Bevel3", Bevel3), p.field("Bevel4", Bevel4), p.field("Bevel5", Bevel5);
+    p.field("Bevel1", Bevel1), p.field("Bevel3", Bevel3), p.field("Bevel4", Bevel4),
+        p.field("Bevel5", Bevel5);
     p.field("Bevel6", Bevel6), p.field("Bevel7", Bevel7), p.field("Bevel8", Bevel8);
     p.field("Label1", Label1), p.field("Label2", Label2), p.field("Label3", Label3);
     p.field("nine", nine), p.field("eight", eight), p.field("seven", seven), p.field("six", six);
@@ -115,7 +123,9 @@ TPublished TCashreg::published() {
     return p;
 }
 
-void TCashreg::doneClick(TObject *) { Close(); }
+void TCashreg::doneClick(TObject *) {
+    Close();
+}
 
 void TCashreg::changeClick(TObject *) {
     const std::string tendered = shownCaption(ltendered->Caption());
@@ -156,37 +166,33 @@ void TCashreg::numpad(TObject *Sender) {
 }
 
 void TCashreg::clobber() {
-    burgernum = fliesnum = tunanum = roachnum = tripenum = 0;
-    burgercost = fliescost = tunacost = roachcost = tripecost = 0;
+    for (const MenuItem &item : menuItems) {
+        *item.count = 0;
+        *item.cost = 0;
+    }
     ltendered->setCaption("");
     lchange->setCaption("");
 }
 
 void TCashreg::display() {
     const rtl::RegionalSettings &settings = rtl::currentRegionalSettings();
-    lburgernum->setCaption(rtl::countText(burgernum));
-    lfliesnum->setCaption(rtl::countText(fliesnum));
-    ltunanum->setCaption(rtl::countText(tunanum));
-    lroachnum->setCaption(rtl::countText(roachnum));
-    ltripenum->setCaption(rtl::countText(tripenum));
+    for (const MenuItem &item : menuItems)
+        (this->*item.countLabel)->setCaption(rtl::countText(*item.count));
     if (!countHomesTaken) {
-        countHomes = {lburgernum->Left(), lfliesnum->Left(), ltunanum->Left(), lroachnum->Left(),
-                      ltripenum->Left()};
+        for (size_t k = 0; k < menuItems.size(); ++k)
+            countHomes[k] = (this->*menuItems[k].countLabel)->Left();
         countHomesTaken = true;
     }
-    placeBeforeMinus(*lburgernum, *f, countHomes[0]);
-    placeBeforeMinus(*lfliesnum, *g, countHomes[1]);
-    placeBeforeMinus(*ltunanum, *i, countHomes[2]);
-    placeBeforeMinus(*lroachnum, *j, countHomes[3]);
-    placeBeforeMinus(*ltripenum, *h, countHomes[4]);
-
-    showMoney(lburgercost, rtl::moneyText(burgercost, settings));
-    showMoney(lfliescost, rtl::moneyText(fliescost, settings));
-    showMoney(ltunacost, rtl::moneyText(tunacost, settings));
-    showMoney(lroachcost, rtl::moneyText(roachcost, settings));
-    showMoney(ltripecost, rtl::moneyText(tripecost, settings));
-
-    const Extended sum = static_cast<Extended>(burgercost) + fliescost + tunacost + roachcost + tripecost;
+    for (size_t k = 0; k < menuItems.size(); ++k) {
+        const MenuItem &item = menuItems[k];
+        placeBeforeMinus(*(this->*item.countLabel), *(this->*item.minus), countHomes[k]);
+    }
+    // The total adds the costs in the tally's storage order, in extended.
+    Extended sum = 0;
+    for (const MenuItem &item : menuItems) {
+        showMoney(this->*item.costLabel, rtl::moneyText(*item.cost, settings));
+        sum += *item.cost;
+    }
     subtotal = static_cast<double>(sum);
     showMoney(lsubtotal, rtl::moneyText(subtotal, settings));
 }
@@ -194,18 +200,10 @@ void TCashreg::display() {
 void TCashreg::onemore(TObject *Sender) {
     const TButton *pressed = senderButton(Sender);
     const std::string name = pressed->Name();
-    switch (name.empty() ? '\0' : name.front()) {
-    case 'a': addOne(burgernum, burgercost, burgerPrice); break;
-    case 'b': addOne(fliesnum, fliescost, fliesPrice); break;
-    case 'c': addOne(tripenum, tripecost, tripePrice); break;
-    case 'd': addOne(tunanum, tunacost, tunaPrice); break;
-    case 'e': addOne(roachnum, roachcost, roachPrice); break;
-    case 'f': removeOne(burgernum, burgercost, burgerPrice); break;
-    case 'g': removeOne(fliesnum, fliescost, fliesPrice); break;
-    case 'h': removeOne(tripenum, tripecost, tripePrice); break;
-    case 'i': removeOne(tunanum, tunacost, tunaPrice); break;
-    case 'j': removeOne(roachnum, roachcost, roachPrice); break;
-    default: break;
+    const char letter = name.empty() ? '\0' : name.front();
+    for (const MenuItem &item : menuItems) {
+        if (letter == item.plusLetter) addOne(item);
+        if (letter == item.minusLetter) removeOne(item);
     }
     display();
     announce([this, pressed] { return spokenItemLine(*this, pressed); });

@@ -1,34 +1,15 @@
 #include "spoken_names.h"
 
+#include "menu_items.h"
 #include "mymenu.h"
 
-namespace {
-
-struct ItemRow {
-    const char *item;
-    TButton *TCashreg::*plus;
-    TButton *TCashreg::*minus;
-    TLabel *TCashreg::*count;
-    TLabel *TCashreg::*cost;
-};
-
-constexpr ItemRow rows[] = {
-    {"Chunder Burger", &TCashreg::a, &TCashreg::f, &TCashreg::lburgernum, &TCashreg::lburgercost},
-    {"French Flies", &TCashreg::b, &TCashreg::g, &TCashreg::lfliesnum, &TCashreg::lfliescost},
-    {"Fillet Of Tripe", &TCashreg::c, &TCashreg::h, &TCashreg::ltripenum, &TCashreg::ltripecost},
-    {"Tuna Thickshake", &TCashreg::d, &TCashreg::i, &TCashreg::ltunanum, &TCashreg::ltunacost},
-    {"Cockroach Cluster", &TCashreg::e, &TCashreg::j, &TCashreg::lroachnum, &TCashreg::lroachcost},
-};
-
-} // namespace
-
 void nameControlsForScreenReaders(TCashreg &form) {
-    for (const ItemRow &row : rows) {
-        const std::string item = row.item;
+    for (const MenuItem &row : menuItems) {
+        const std::string item = row.name;
         (form.*row.plus)->setSpokenName("Add " + item);
         (form.*row.minus)->setSpokenName("Remove " + item);
-        (form.*row.count)->setSpokenDescription(item + " count");
-        (form.*row.cost)->setSpokenDescription(item + " cost");
+        (form.*row.countLabel)->setSpokenDescription(item + " count");
+        (form.*row.costLabel)->setSpokenDescription(item + " cost");
     }
     form.lsubtotal->setSpokenDescription("Order total");
     form.ltendered->setSpokenDescription("Amount tendered");
@@ -36,10 +17,10 @@ void nameControlsForScreenReaders(TCashreg &form) {
 }
 
 std::string spokenItemLine(const TCashreg &form, const TButton *pressed) {
-    for (const ItemRow &row : rows) {
+    for (const MenuItem &row : menuItems) {
         if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
-        return std::string(row.item) + " " + (form.*row.count)->ShownCaption() + ", " +
-               (form.*row.cost)->ShownCaption() + ", order total " + form.lsubtotal->ShownCaption();
+        return std::string(row.name) + " " + (form.*row.countLabel)->ShownCaption() + ", " +
+               (form.*row.costLabel)->ShownCaption() + ", order total " + form.lsubtotal->ShownCaption();
     }
     return {};
 }
