@@ -42,16 +42,11 @@ void removeOne(const MenuItem &item) {
     *item.cost = rtl::storedDifference(*item.cost, item.price);
 }
 
-// The left edges the layout gives the count labels, in the table's order, taken
-// at a window's first refresh, when no count can yet have moved one.
-std::array<int, 5> countHomes;
-bool countHomesTaken = false;
-
 // The minus button is drawn above the labels, and a count of 100 or more
 // would run under it: such a count stands just far enough left to end
 // before the button, and goes back to its place once it is short again.
-void placeBeforeMinus(TLabel &count, const TButton &minus, int home) {
-    const int left = std::min(home, minus.Left() - count.Width());
+void placeBeforeMinus(TLabel &count, const TButton &minus) {
+    const int left = std::min(count.BoundsLeft(), minus.Left() - count.Width());
     if (left != count.Left()) count.setLeft(left);
 }
 
@@ -83,8 +78,6 @@ const std::array<MenuItem, 5> menuItems = {{
 }};
 
 TCashreg::TCashreg(TApplication *) {
-    // The count labels' places are those of this window's own layout.
-    countHomesTaken = false;
     loadDescription(QStringLiteral("TCASHREG"), published());
     nameControlsForScreenReaders(*this);
 }
@@ -178,15 +171,8 @@ void TCashreg::display() {
     const rtl::RegionalSettings &settings = rtl::currentRegionalSettings();
     for (const MenuItem &item : menuItems)
         (this->*item.countLabel)->setCaption(rtl::countText(*item.count));
-    if (!countHomesTaken) {
-        for (size_t k = 0; k < menuItems.size(); ++k)
-            countHomes[k] = (this->*menuItems[k].countLabel)->Left();
-        countHomesTaken = true;
-    }
-    for (size_t k = 0; k < menuItems.size(); ++k) {
-        const MenuItem &item = menuItems[k];
-        placeBeforeMinus(*(this->*item.countLabel), *(this->*item.minus), countHomes[k]);
-    }
+    for (const MenuItem &item : menuItems)
+        placeBeforeMinus(*(this->*item.countLabel), *(this->*item.minus));
     // The total adds the costs in the tally's storage order, in extended.
     Extended sum = 0;
     for (const MenuItem &item : menuItems) {

@@ -58,6 +58,7 @@ void TLabel::setFont(const TFont &font) {
 }
 
 void TLabel::setBounds(int left, int top, int, int) {
+    boundsLeft_ = left;
     // The size already follows the text and the font.
     move(left, top);
 }

@@ -45,6 +45,9 @@ public:
     // The left and top edges are kept; width and height follow the text.
     void setBounds(int left, int top, int width, int height);
     int Left() const { return x(); }
+    // The left edge the bounds last gave it: where the layout placed it,
+    // whatever setLeft has done since.
+    int BoundsLeft() const { return boundsLeft_; }
     int Width() const { return width(); }
     // Moves the label sideways; its size stays that of its text.
     void setLeft(int left) { move(left, y()); }
@@ -56,6 +59,7 @@ private:
     void fitToText();
 
     bool loading_ = false;
+    int boundsLeft_ = 0;
     QString caption_;
     TColor color_ = clNavy;
     TFont font_;
