@@ -18,13 +18,11 @@ void TButton::setCaption(const std::string &caption) {
     // Accelerators are claimed by the form's own character search, which
     // leaves the focus where it is; Qt's mnemonic shortcut would move it.
     setShortcut(QKeySequence());
-    if (spokenName_.isEmpty()) setAccessibleName(text().remove(QLatin1Char('&')));
 }
 
-void TButton::setSpokenName(const std::string &name) {
-    spokenName_ = QString::fromStdString(name);
-    setAccessibleName(spokenName_.isEmpty() ? text().remove(QLatin1Char('&')) : spokenName_);
-}
+// Without a spoken name, Qt reads the caption out, its accelerator's "&"
+// left out.
+void TButton::setSpokenName(const std::string &name) { setAccessibleName(QString::fromStdString(name)); }
 
 QString TButton::accelerator() const {
     const QString caption = text();

@@ -48,7 +48,6 @@ private:
     void pressSpace(QKeyEvent *event);
     void releaseSpace(QKeyEvent *event);
 
-    QString spokenName_;
     // Space clicks once per press of the key, however long it is held: a
     // press began on this button and the key has not been released since.
     bool spaceHeld_ = false;
