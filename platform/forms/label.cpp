@@ -38,7 +38,7 @@ void TLabel::setCaption(const std::string &caption) {
 }
 
 QString TLabel::shownText() const {
-    return QString::fromStdString(shownCaption(caption_.toStdString()));
+    return shownCaption(caption_);
 }
 
 void TLabel::setSpokenDescription(const std::string &description) {
