@@ -1,7 +1,6 @@
 #include "forms/application.h"
 
 #include "forms/application_icon.h"
-#include "forms/compositor_loss.h"
 #include "forms/error_box.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
@@ -58,7 +57,6 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     Application = this;
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
-    haltWhenCompositorGoes();
     // Reaching the system bus costs a few milliseconds; it waits until the
     // window has had time to appear, so it never delays the first paint.
     settingsWatcher_ = new SettingsWatcher(qapp_.get());

@@ -1,6 +1,6 @@
 #include "forms/startup_guard.h"
 
-#include "forms/platform_start_messages.h"
+#include "forms/qt_messages.h"
 #include "forms/session_bus_probe.h"
 #include "forms/termination_signals.h"
 
@@ -36,13 +36,13 @@ void limitHelperThreadStacks() {
 
 void guardBeforeQt() {
     termination::installSignalHandlers();
-    platformstart::beginPlatformStart();
+    qtmessages::beginPlatformStart();
     limitHelperThreadStacks();
     sessionbus::keepBridgeOffSilentBus(busAnswerLimit);
 }
 
 void qtStarted() {
-    platformstart::platformStarted();
+    qtmessages::platformStarted();
 }
 
 } // namespace startup

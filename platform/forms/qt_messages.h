@@ -7,14 +7,22 @@
 // A thread Qt cannot start (the address space is exhausted) leaves Qt
 // waiting for it for ever, at any moment of the run; the register says so in
 // one line and ends with exit code 1 instead of hanging.
+//
+// When the connection to the Wayland compositor breaks under the running
+// program, it halts at once with exit code 0, as it does when the X display
+// goes away.
+//
+// One message handler does all of this; every other message goes on to the
+// handler there was before.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-namespace platformstart {
+namespace qtmessages {
 
-// Installs the message handler; messages are held back from here on.
+// Installs the message handler; start-up messages are held back from here
+// on.
 void beginPlatformStart();
 
 // Qt's platform is up: the held-back messages are passed on, later ones go
@@ -26,4 +34,4 @@ void platformStarted();
 QString missingPlatformLine(const QStringList &messages, const QString &display,
                             const QString &waylandDisplay, const QString &fatalMessage);
 
-} // namespace platformstart
+} // namespace qtmessages

@@ -1,16 +1,17 @@
-#include "forms/platform_start_messages.h"
+#include "forms/qt_messages.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-namespace platformstart {
+namespace qtmessages {
 namespace {
 
 struct HeldMessage {
@@ -19,6 +20,13 @@ struct HeldMessage {
     int line;
     QString text;
 };
+
+// Qt's Wayland plug-in reports a connection that broke under it (the
+// compositor ended or crashed) with this warning, then ends the process with
+// a failure code before any handler of the program runs. The warning is the
+// one moment the program is told, so it halts there; the register has
+// nothing to save.
+constexpr char brokenConnection[] = "The Wayland connection broke";
 
 std::mutex guard;
 QtMessageHandler previousHandler = nullptr;
@@ -51,6 +59,10 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     if (!holding) {
         lock.unlock();
         pass(type, context, text);
+        if (text.startsWith(QLatin1String(brokenConnection))) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
         return;
     }
     if (type == QtFatalMsg) {
@@ -119,4 +131,4 @@ QString missingPlatformLine(const QStringList &messages, const QString &display,
     return QStringLiteral("cashreg: cannot open the register window: ") + reasons.join(QStringLiteral("; "));
 }
 
-} // namespace platformstart
+} // namespace qtmessages
