@@ -1,6 +1,7 @@
 #include "forms/application.h"
 
 #include "forms/application_icon.h"
+#include "forms/detectable_auto_repeat.h"
 #include "forms/error_box.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
@@ -49,6 +50,8 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     argv_[0] = programPath_.data();
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
     startup::qtStarted();
+    // A held Space clicks its button once, on the real release.
+    requestDetectableAutoRepeat();
     // A Wayland shell finds the window's name and icon by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
     rtl::reloadRegionalSettings();

@@ -3,7 +3,6 @@
 #include "forms/accessible_controls.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
-#include "forms/detectable_auto_repeat.h"
 #include "forms/frame_extents.h"
 #include "forms/label.h"
 #include "forms/spoken_notice.h"
@@ -19,9 +18,6 @@
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     registerAccessibleControls();
-    // A held Space clicks its button once, on the real release.
-    static const bool detectableAutoRepeat = requestDetectableAutoRepeat();
-    (void)detectableAutoRepeat;
     // The scroll area fills the client area by hand: a layout would ask it
     // for a size hint, which loads the desktop font only to measure it.
     scrollArea_ = new QScrollArea(this);
