@@ -200,9 +200,9 @@ broken_pipe)
     kill -PIPE "$register_pid"
     click_changes_burger_count "SIGPIPE"
     # The end of the session: Qt's last words go into the closed pipe too.
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
     expect_exit_code 0 "the display went away with standard error closed"
     no_core_file "the display went away"
     ;;

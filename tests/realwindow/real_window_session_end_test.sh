@@ -6,8 +6,8 @@ source "$(dirname "$0")/xvfb_session.sh"
 
 start_display 120
 start_register "$program"
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+kill "$server_pid"
+wait "$server_pid" 2>/dev/null || true
+server_pid=""
 expect_register_exit "its display went away"
 echo "session end test passed"

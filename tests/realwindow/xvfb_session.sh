@@ -3,30 +3,14 @@
 # Usage: source xvfb_session.sh; start_display DPI [XVFB_OPTIONS...];
 # start_register PROGRAM [VARIABLE=VALUE...]
 
-set -euo pipefail
-
-workdir=$(mktemp -d)
-xvfb_pid=""
-register_pid=""
-
-cleanup() {
-    [ -n "$register_pid" ] && kill "$register_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 
 start_display() {
     local dpi=$1
     shift
     exec 3>"$workdir/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset "$@" >"$workdir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+    server_pid=$!
     for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
     [ -s "$workdir/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$workdir/display")"

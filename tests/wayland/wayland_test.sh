@@ -36,12 +36,12 @@ poll 30 window_painted "$scale" || fail "the register window was not painted nav
 
 if [[ "$case" = compositor_* ]]; then
     case $case in
-    compositor_killed) kill -KILL "$weston_pid" ;;
-    compositor_ended) kill -TERM "$weston_pid" ;;
+    compositor_killed) kill -KILL "$server_pid" ;;
+    compositor_ended) kill -TERM "$server_pid" ;;
     *) fail "no case '$case'" ;;
     esac
-    wait "$weston_pid" 2>/dev/null || true
-    weston_pid=""
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
     expect_register_exit "the compositor went away"
 else
     # The title the program file's name gives it, which both boxes carry.

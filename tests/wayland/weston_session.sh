@@ -3,35 +3,7 @@
 # screenshots of the output.
 # Usage: source weston_session.sh; start_compositor SCALE; start_register PROGRAM
 
-set -euo pipefail
-
-workdir=$(mktemp -d)
-weston_pid=""
-register_pid=""
-
-cleanup() {
-    [ -n "$register_pid" ] && kill "$register_pid" 2>/dev/null || true
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$workdir/register.log" ] && tail -n 20 "$workdir/register.log" >&2
-    exit 1
-}
-
-# Polls a command until it succeeds, for at most the given seconds.
-poll() {
-    local seconds=$1
-    shift
-    local end=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 
 compositor_answers() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && timeout 5 weston-debug -l >/dev/null 2>&1; }
 
@@ -44,7 +16,7 @@ start_compositor() {
     unset DISPLAY
     weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
         --width=1280 --height=1024 --scale="$scale" --debug >"$workdir/weston.log" 2>&1 &
-    weston_pid=$!
+    server_pid=$!
     poll 30 compositor_answers || fail "weston did not answer on $WAYLAND_DISPLAY"
 }
 
