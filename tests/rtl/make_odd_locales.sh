@@ -12,34 +12,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
+. "$(dirname "$0")/locale_source.sh"
+
 source_of() { # currency_symbol decimal_point thousands_sep
-    cat <<END
-LC_CTYPE
-copy "POSIX"
-END LC_CTYPE
-LC_MONETARY
-int_curr_symbol "<U0058><U0058><U0058><U0020>"
-currency_symbol "$1"
-mon_decimal_point "<U002E>"
-mon_thousands_sep "<U002C>"
-mon_grouping 3;3
-positive_sign ""
-negative_sign "<U002D>"
-int_frac_digits 2
-frac_digits 2
-p_cs_precedes 1
-p_sep_by_space 0
-p_sign_posn 1
-n_cs_precedes 1
-n_sep_by_space 0
-n_sign_posn 1
-END LC_MONETARY
-LC_NUMERIC
-decimal_point "$2"
-thousands_sep "$3"
-grouping 3;3
-END LC_NUMERIC
-END
+    ctype_section
+    monetary_section "$1" 1 0 1
+    numeric_section "$2" "$3"
 }
 
 dollar="<U0024>"
@@ -49,8 +27,7 @@ comma="<U002C>"
 # name, currency symbol, decimal point, thousands separator
 while read -r name symbol decimal thousands; do
     source_of "$symbol" "$decimal" "$thousands" >"$work/$name"
-    "$localedef" -c -i "$work/$name" -f UTF-8 "$out/$name.UTF-8" >/dev/null 2>&1 || true
-    test -f "$out/$name.UTF-8/LC_NUMERIC"
+    build_locale "$name" "$work/$name"
 done <<END
 ampsymbol <U0052><U0026><U0044> $point $comma
 ampdecimal $dollar <U0026> $comma
@@ -86,6 +63,5 @@ END
     printf '<U00A4> /xff\nEND CHARMAP\n'
 } >"$work/badbytes.charmap"
 source_of "$dollar<U00A4>" $point $comma >"$work/badbytes"
-"$localedef" -c -i "$work/badbytes" -f "$work/badbytes.charmap" "$out/badbytes.UTF-8" >/dev/null 2>&1 || true
-test -f "$out/badbytes.UTF-8/LC_NUMERIC"
+build_locale badbytes "$work/badbytes" "$work/badbytes.charmap"
 touch "$out/stamp"
