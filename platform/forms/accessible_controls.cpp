@@ -42,16 +42,16 @@ public:
     QRect rect() const override { return {}; }
 };
 
-// The layer's controls have no meta-objects of their own, so the factory is
-// asked with their base's class name and must recognise them by type. A form
+// Qt asks with each class name of an object's line in turn, its own first;
+// the layer's classes are answered at once, whatever name comes. A form
 // would otherwise be a nameless "filler", which a screen reader does not
 // present as the application's window.
 QAccessibleInterface *controlInterface(const QString &, QObject *object) {
-    if (auto *label = dynamic_cast<TLabel *>(object)) return new LabelAccessible(label);
-    if (auto *notice = dynamic_cast<SpokenNotice *>(object)) return new NoticeAccessible(notice);
-    if (auto *form = dynamic_cast<TForm *>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *label = qobject_cast<TLabel *>(object)) return new LabelAccessible(label);
+    if (auto *notice = qobject_cast<SpokenNotice *>(object)) return new NoticeAccessible(notice);
+    if (auto *form = qobject_cast<TForm *>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     // The error box is presented as an alert, as the standard message box is.
-    if (auto *box = dynamic_cast<TErrorBox *>(object))
+    if (auto *box = qobject_cast<TErrorBox *>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }

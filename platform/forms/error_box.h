@@ -12,6 +12,7 @@ class QLabel;
 class TWrappedText;
 
 class TErrorBox : public TModalBox {
+    Q_OBJECT
 public:
     TErrorBox(const QString &caption, const QString &message);
 

@@ -8,6 +8,7 @@
 class TWrappedText;
 
 class TMessageForm : public TModalBox {
+    Q_OBJECT
 public:
     TMessageForm(const QString &caption, const QString &text);
 

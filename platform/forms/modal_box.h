@@ -10,6 +10,7 @@
 class QPushButton;
 
 class TModalBox : public QDialog {
+    Q_OBJECT
 public:
     explicit TModalBox(const QString &caption);
 

@@ -20,10 +20,9 @@ bool SpokenNotice::anyoneListens() {
 
 void SpokenNotice::announce(QWidget *window, const QString &text) {
     if (!anyoneListens() || !window || text.isEmpty()) return;
-    // The class has no meta-object of its own, so it is told apart by type.
     SpokenNotice *notice = nullptr;
     for (QObject *child : window->children())
-        if ((notice = dynamic_cast<SpokenNotice *>(child))) break;
+        if ((notice = qobject_cast<SpokenNotice *>(child))) break;
     if (!notice) notice = new SpokenNotice(window);
     notice->raiseWith(text);
 }

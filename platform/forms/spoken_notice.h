@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class SpokenNotice : public QWidget {
+    Q_OBJECT
 public:
     explicit SpokenNotice(QWidget *window);
 
