@@ -23,8 +23,14 @@ if [ $# -lt 2 ]; then
 fi
 
 if [ -z "${CASHREG_A11Y_SESSION:-}" ]; then
-    # A private session bus, on which the accessibility bus is started on demand.
-    CASHREG_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    # A private session bus, on which the accessibility bus is started on
+    # demand. The bus and what it starts keep their sockets in a runtime
+    # folder of their own: without one the accessibility bus would sit in the
+    # home folder, where every other session's would replace it.
+    bus_runtime=$(mktemp -d)
+    trap 'rm -rf "$bus_runtime"' EXIT
+    XDG_RUNTIME_DIR="$bus_runtime" CASHREG_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    exit
 fi
 program=$1
 case=$2
