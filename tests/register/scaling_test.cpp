@@ -48,6 +48,12 @@ std::vector<DesignControl> designControls() {
     return controls;
 }
 
+DesignControl designControl(const QString &name) {
+    for (const DesignControl &c : designControls())
+        if (c.name == name) return c;
+    qFatal("no control %s in the description", qPrintable(name));
+}
+
 // The description is laid out for a form font whose zero measures 16 pixels
 // high, at 120 pixels per inch.
 constexpr int designZero = 16;
@@ -92,62 +98,65 @@ int labelFontHeight(int height, const DisplayLayout &d) {
     return -((2 * atZero(points, d.zero) * P + 72) / 144);
 }
 
-// Places worked out by hand, for a few controls of each kind, at the corners
-// of the layout and where an edge falls on half a pixel.
+// Places worked out by hand from the design's, for a few controls of each
+// kind, at the corners of the layout and where an edge falls on half a pixel.
 struct PlacedControl {
     int pixelsPerInch;
     const char *name;
+    QRect design;
     QRect device;
 };
 // clang-format off
 const PlacedControl placedControls[] = {
-    {96, "Bevel2", {24, 90, 367, 31}},
-    {96, "Bevel9", {24, 294, 139, 103}},
-    {96, "Bevel8", {294, 372, 97, 31}},
-    {96, "a", {30, 96, 19, 19}},
-    {96, "e", {30, 258, 19, 19}},
-    {96, "f", {78, 96, 19, 19}},
-    {96, "point", {54, 372, 19, 19}},
-    {96, "change", {102, 300, 56, 19}},
-    {96, "done", {102, 372, 56, 19}},
-    {120, "Bevel2", {32, 120, 489, 41}},
-    {120, "e", {40, 344, 25, 25}},
-    {120, "done", {136, 496, 75, 25}},
-    {144, "Bevel2", {38, 143, 581, 48}},
-    {144, "Bevel9", {38, 466, 220, 162}},
-    {144, "Bevel8", {466, 589, 153, 49}},
-    {144, "a", {48, 152, 29, 30}},
-    {144, "e", {48, 409, 29, 29}},
-    {144, "f", {124, 152, 29, 30}},
-    {144, "point", {86, 589, 29, 30}},
-    {144, "change", {162, 475, 89, 30}},
-    {144, "done", {162, 589, 89, 30}},
+    {96, "Bevel2", {32, 120, 489, 41}, {24, 90, 367, 31}},
+    {96, "Bevel9", {32, 392, 185, 137}, {24, 294, 139, 103}},
+    {96, "Bevel8", {392, 496, 129, 41}, {294, 372, 97, 31}},
+    {96, "a", {40, 128, 25, 25}, {30, 96, 19, 19}},
+    {96, "e", {40, 344, 25, 25}, {30, 258, 19, 19}},
+    {96, "f", {104, 128, 25, 25}, {78, 96, 19, 19}},
+    {96, "point", {72, 496, 25, 25}, {54, 372, 19, 19}},
+    {96, "change", {136, 400, 75, 25}, {102, 300, 56, 19}},
+    {96, "done", {136, 496, 75, 25}, {102, 372, 56, 19}},
+    {120, "Bevel2", {32, 120, 489, 41}, {32, 120, 489, 41}},
+    {120, "e", {40, 344, 25, 25}, {40, 344, 25, 25}},
+    {120, "done", {136, 496, 75, 25}, {136, 496, 75, 25}},
+    {144, "Bevel2", {32, 120, 489, 41}, {38, 143, 581, 48}},
+    {144, "Bevel9", {32, 392, 185, 137}, {38, 466, 220, 162}},
+    {144, "Bevel8", {392, 496, 129, 41}, {466, 589, 153, 49}},
+    {144, "a", {40, 128, 25, 25}, {48, 152, 29, 30}},
+    {144, "e", {40, 344, 25, 25}, {48, 409, 29, 29}},
+    {144, "f", {104, 128, 25, 25}, {124, 152, 29, 30}},
+    {144, "point", {72, 496, 25, 25}, {86, 589, 29, 30}},
+    {144, "change", {136, 400, 75, 25}, {162, 475, 89, 30}},
+    {144, "done", {136, 496, 75, 25}, {162, 589, 89, 30}},
 };
 // clang-format on
 
 struct PlacedLabel {
     int pixelsPerInch;
     const char *name;
+    QPoint designTopLeft;
+    int designFontHeight;
     QPoint topLeft;
     int fontHeight;
 };
 // clang-format off
 const PlacedLabel placedLabels[] = {
-    {96, "lburgernum", {60, 96}, -13},
-    {96, "Label16", {96, 18}, -19},
-    {96, "Label17", {102, 54}, -15},
-    {96, "Label4", {312, 336}, -13},
-    {96, "ltendered", {318, 336}, -13},
-    {96, "lchange", {312, 378}, -13},
-    {120, "Label16", {128, 24}, -25},
-    {120, "Label17", {136, 72}, -20},
-    {120, "ltendered", {424, 448}, -17},
-    {144, "lburgernum", {95, 152}, -22},
-    {144, "Label16", {152, 29}, -30},
-    {144, "Label17", {162, 86}, -24},
-    {144, "Label4", {494, 532}, -22},
-    {144, "ltendered", {504, 532}, -22},
-    {144, "lchange", {494, 599}, -22},
+    {96, "lburgernum", {80, 128}, -17, {60, 96}, -13},
+    {96, "Label16", {128, 24}, -25, {96, 18}, -19},
+    {96, "Label17", {136, 72}, -20, {102, 54}, -15},
+    {96, "Label4", {416, 448}, -17, {312, 336}, -13},
+    {96, "ltendered", {424, 448}, -17, {318, 336}, -13},
+    {96, "lchange", {416, 504}, -17, {312, 378}, -13},
+    {120, "Label16", {128, 24}, -25, {128, 24}, -25},
+    {120, "Label17", {136, 72}, -20, {136, 72}, -20},
+    {120, "ltendered", {424, 448}, -17, {424, 448}, -17},
+    {144, "lburgernum", {80, 128}, -17, {95, 152}, -22},
+    {144, "Label16", {128, 24}, -25, {152, 29}, -30},
+    {144, "Label17", {136, 72}, -20, {162, 86}, -24},
+    {144, "Label4", {416, 448}, -17, {494, 532}, -22},
+    {144, "ltendered", {424, 448}, -17, {504, 532}, -22},
+    {144, "lchange", {416, 504}, -17, {494, 599}, -22},
 };
 // clang-format on
 
@@ -172,16 +181,21 @@ private slots:
 
     void controlsAtWorkedOutPlaces_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");
         QTest::addColumn<QRect>("device");
         const DisplayLayout &d = thisDisplay();
         for (const PlacedControl &c : placedControls)
             if (c.pixelsPerInch == d.pixelsPerInch)
-                QTest::addRow("%s at %d dpi", c.name, c.pixelsPerInch) << QString(c.name) << c.device;
+                QTest::addRow("%s at %d dpi", c.name, c.pixelsPerInch)
+                    << QString(c.name) << c.design << c.device;
     }
 
     void controlsAtWorkedOutPlaces() {
         QFETCH(QString, name);
+        QFETCH(QRect, design);
         QFETCH(QRect, device);
+        // The row starts from what the description holds.
+        QCOMPARE(designControl(name).rect, design);
         RegisterFixture r;
         auto *control = r.form().findChild<QWidget *>(name);
         QVERIFY(control);
@@ -192,19 +206,26 @@ private slots:
     // its rescaled font.
     void labelsAtWorkedOutPlacesAndFonts_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("designTopLeft");
+        QTest::addColumn<int>("designFontHeight");
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<int>("fontHeight");
         const DisplayLayout &d = thisDisplay();
         for (const PlacedLabel &l : placedLabels)
             if (l.pixelsPerInch == d.pixelsPerInch)
                 QTest::addRow("%s at %d dpi", l.name, l.pixelsPerInch)
-                    << QString(l.name) << l.topLeft << l.fontHeight;
+                    << QString(l.name) << l.designTopLeft << l.designFontHeight << l.topLeft << l.fontHeight;
     }
 
     void labelsAtWorkedOutPlacesAndFonts() {
         QFETCH(QString, name);
+        QFETCH(QPoint, designTopLeft);
+        QFETCH(int, designFontHeight);
         QFETCH(QPoint, topLeft);
         QFETCH(int, fontHeight);
+        const DesignControl design = designControl(name);
+        QCOMPARE(design.rect.topLeft(), designTopLeft);
+        QCOMPARE(design.fontHeight, designFontHeight);
         RegisterFixture r;
         TLabel *label = r.label(name);
         QCOMPARE(label->pos(), topLeft);
