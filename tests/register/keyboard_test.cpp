@@ -193,33 +193,45 @@ private slots:
         QVERIFY(r.button("b")->isDefault());
     }
 
-    void focusReturnsAfterABox_data() {
+    // Enter, Space and Escape each close either box; the register takes
+    // input again, and the focus is back on Serve, which opened the box.
+    void boxesCloseByKeyAndGiveTheFocusBack_data() {
         QTest::addColumn<int>("closeKey");
-        QTest::addColumn<QString>("tender");
-        QTest::newRow("message, Enter") << int(Qt::Key_Return) << "";
-        QTest::newRow("message, Escape") << int(Qt::Key_Escape) << "";
-        QTest::newRow("message, Space") << int(Qt::Key_Space) << "";
-        QTest::newRow("error, Enter") << int(Qt::Key_Return) << "point point";
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("message, Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("message, Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("message, Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("error, Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("error, Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("error, Escape") << int(Qt::Key_Escape) << true;
     }
 
-    void focusReturnsAfterABox() {
+    void boxesCloseByKeyAndGiveTheFocusBack() {
         QFETCH(int, closeKey);
-        QFETCH(QString, tender);
+        QFETCH(bool, errorBox);
         RegisterFixture r;
         QVERIFY(r.activate());
-        r.click(tender);
+        // Two points make Serve fail with the error box; nothing tendered
+        // brings the notice.
+        if (errorBox) r.click("point point");
         {
             ModalCloser closer(closeKey);
             r.click("change");
             QVERIFY(closer.seen().opened);
+            QCOMPARE(closer.seen().isErrorBox, errorBox);
         }
+        QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(focusName(), QStringLiteral("change"));
         // Enter now presses Serve again, so the focus really is back.
         ModalCloser again(Qt::Key_Return);
         sendKey("Enter");
         QVERIFY(again.seen().opened);
+        QCOMPARE(again.seen().isErrorBox, errorBox);
         QTRY_COMPARE(focusName(), QStringLiteral("change"));
         QCOMPARE(r.text("lburgernum"), QStringLiteral("0"));
+        // The register takes input again.
+        r.click("a");
+        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
     }
 
     void keyedClickFailsLikeAMouseClick() {

@@ -154,32 +154,6 @@ private slots:
         QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
     }
 
-    void boxesCloseWithEnterSpaceAndEscape_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("errorBox");
-        QTest::newRow("message, Enter") << int(Qt::Key_Return) << false;
-        QTest::newRow("message, Space") << int(Qt::Key_Space) << false;
-        QTest::newRow("message, Escape") << int(Qt::Key_Escape) << false;
-        QTest::newRow("error, Enter") << int(Qt::Key_Return) << true;
-        QTest::newRow("error, Space") << int(Qt::Key_Space) << true;
-        QTest::newRow("error, Escape") << int(Qt::Key_Escape) << true;
-    }
-
-    void boxesCloseWithEnterSpaceAndEscape() {
-        QFETCH(int, key);
-        QFETCH(bool, errorBox);
-        RegisterFixture r;
-        if (errorBox) r.click("point point");
-        ModalCloser closer(key);
-        r.click("change");
-        QVERIFY(closer.seen().opened);
-        QCOMPARE(closer.seen().isErrorBox, errorBox);
-        QVERIFY(!QApplication::activeModalWidget());
-        // The register takes input again.
-        r.click("a");
-        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
-    }
-
     // The keypad has no limit; a tender typed for ever still reports, scrolls
     // and clears, and the order is untouched.
     void aHundredThousandCharacterTender_data() {

@@ -1,6 +1,7 @@
 // Scaling the layout to the display. Run once per display resolution (the
-// environment sets the pixels per inch); expected places are derived from
-// the description's own numbers and the zero's measured height.
+// environment sets the pixels per inch); expected places are worked out by
+// hand for each resolution, and for every control by the rule in plain
+// arithmetic, never by the scaling being tested.
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -8,6 +9,7 @@
 #include "scaling.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,7 +29,8 @@ std::vector<DesignControl> designControls() {
     QFile file(QStringLiteral(":/TCASHREG"));
     if (!file.open(QIODevice::ReadOnly)) qFatal("no embedded form description");
     const QByteArray text = file.readAll();
-    const DescriptionObject root = parseFormDescription(std::string_view(text.constData(), size_t(text.size())), "TCASHREG");
+    const DescriptionObject root =
+        parseFormDescription(std::string_view(text.constData(), size_t(text.size())), "TCASHREG");
     std::vector<DesignControl> controls;
     for (const DescriptionObject &o : root.children) {
         DesignControl c{QString::fromStdString(o.name), QString::fromStdString(o.className), {}, 0};
@@ -45,13 +48,117 @@ std::vector<DesignControl> designControls() {
     return controls;
 }
 
-int formFontHeightAt(int P) { return P == 120 ? -13 : scale(-13, P, 120); }
-
-int measuredH(int P) {
-    TFont font;
-    font.height = formFontHeightAt(P);
-    return textHeight(font.toQFont());
+DesignControl designControl(const QString &name) {
+    for (const DesignControl &c : designControls())
+        if (c.name == name) return c;
+    qFatal("no control %s in the description", qPrintable(name));
 }
+
+// The description is laid out for a form font whose zero measures 16 pixels
+// high, at 120 pixels per inch.
+constexpr int designZero = 16;
+
+// Each display the test runs on, worked out by hand from the rule: the
+// form's font height of -13 follows the pixels per inch (-13 * P / 120,
+// halves away from zero), the zero of that font (Cantarell at that pixel
+// size) measures `zero` pixels high, and the layout is rescaled by
+// zero / 16.
+struct DisplayLayout {
+    int pixelsPerInch;
+    int formFontHeight;
+    int zero;
+};
+constexpr DisplayLayout displays[] = {{96, -10, 12}, {120, -13, 16}, {144, -16, 19}};
+
+const DisplayLayout &thisDisplay() {
+    const int P = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    for (const DisplayLayout &d : displays)
+        if (d.pixelsPerInch == P) return d;
+    qFatal("no worked-out layout for %d pixels per inch", P);
+}
+
+// v * zero / 16 to the nearest pixel, halves up: the description's
+// coordinates are never negative.
+int atZero(int v, int zero) { return (2 * v * zero + designZero) / (2 * designZero); }
+
+// A design rectangle on the display: its four edges each go to the nearest
+// pixel, so that neighbours that touched still touch.
+QRect byEdges(const QRect &r, int zero) {
+    const int left = atZero(r.x(), zero);
+    const int top = atZero(r.y(), zero);
+    return {left, top, atZero(r.x() + r.width(), zero) - left, atZero(r.y() + r.height(), zero) - top};
+}
+
+// A label's font height (negative: pixels) on the display: to the nearest
+// point at its pixels per inch, those points rescaled by zero / 16, and
+// back to the nearest pixel.
+int labelFontHeight(int height, const DisplayLayout &d) {
+    const int P = d.pixelsPerInch;
+    const int points = (2 * -height * 72 + P) / (2 * P);
+    return -((2 * atZero(points, d.zero) * P + 72) / 144);
+}
+
+// Places worked out by hand from the design's, for a few controls of each
+// kind, at the corners of the layout and where an edge falls on half a pixel.
+struct PlacedControl {
+    int pixelsPerInch;
+    const char *name;
+    QRect design;
+    QRect device;
+};
+// clang-format off
+const PlacedControl placedControls[] = {
+    {96, "Bevel2", {32, 120, 489, 41}, {24, 90, 367, 31}},
+    {96, "Bevel9", {32, 392, 185, 137}, {24, 294, 139, 103}},
+    {96, "Bevel8", {392, 496, 129, 41}, {294, 372, 97, 31}},
+    {96, "a", {40, 128, 25, 25}, {30, 96, 19, 19}},
+    {96, "e", {40, 344, 25, 25}, {30, 258, 19, 19}},
+    {96, "f", {104, 128, 25, 25}, {78, 96, 19, 19}},
+    {96, "point", {72, 496, 25, 25}, {54, 372, 19, 19}},
+    {96, "change", {136, 400, 75, 25}, {102, 300, 56, 19}},
+    {96, "done", {136, 496, 75, 25}, {102, 372, 56, 19}},
+    {120, "Bevel2", {32, 120, 489, 41}, {32, 120, 489, 41}},
+    {120, "e", {40, 344, 25, 25}, {40, 344, 25, 25}},
+    {120, "done", {136, 496, 75, 25}, {136, 496, 75, 25}},
+    {144, "Bevel2", {32, 120, 489, 41}, {38, 143, 581, 48}},
+    {144, "Bevel9", {32, 392, 185, 137}, {38, 466, 220, 162}},
+    {144, "Bevel8", {392, 496, 129, 41}, {466, 589, 153, 49}},
+    {144, "a", {40, 128, 25, 25}, {48, 152, 29, 30}},
+    {144, "e", {40, 344, 25, 25}, {48, 409, 29, 29}},
+    {144, "f", {104, 128, 25, 25}, {124, 152, 29, 30}},
+    {144, "point", {72, 496, 25, 25}, {86, 589, 29, 30}},
+    {144, "change", {136, 400, 75, 25}, {162, 475, 89, 30}},
+    {144, "done", {136, 496, 75, 25}, {162, 589, 89, 30}},
+};
+// clang-format on
+
+struct PlacedLabel {
+    int pixelsPerInch;
+    const char *name;
+    QPoint designTopLeft;
+    int designFontHeight;
+    QPoint topLeft;
+    int fontHeight;
+};
+// clang-format off
+const PlacedLabel placedLabels[] = {
+    {96, "lburgernum", {80, 128}, -17, {60, 96}, -13},
+    {96, "Label16", {128, 24}, -25, {96, 18}, -19},
+    {96, "Label17", {136, 72}, -20, {102, 54}, -15},
+    {96, "Label4", {416, 448}, -17, {312, 336}, -13},
+    {96, "ltendered", {424, 448}, -17, {318, 336}, -13},
+    {96, "lchange", {416, 504}, -17, {312, 378}, -13},
+    {120, "Label16", {128, 24}, -25, {128, 24}, -25},
+    {120, "Label17", {136, 72}, -20, {136, 72}, -20},
+    {120, "ltendered", {424, 448}, -17, {424, 448}, -17},
+    {144, "lburgernum", {80, 128}, -17, {95, 152}, -22},
+    {144, "Label16", {128, 24}, -25, {152, 29}, -30},
+    {144, "Label17", {136, 72}, -20, {162, 86}, -24},
+    {144, "Label4", {416, 448}, -17, {494, 532}, -22},
+    {144, "ltendered", {424, 448}, -17, {504, 532}, -22},
+    {144, "lchange", {416, 504}, -17, {494, 599}, -22},
+};
+// clang-format on
 
 } // namespace
 
@@ -61,58 +168,90 @@ class ScalingTest : public QObject {
 private slots:
     void init() { useUsSettings(); }
 
-    void scaleRoundsHalvesAwayFromZero_data() {
-        QTest::addColumn<int>("v");
-        QTest::addColumn<int>("m");
-        QTest::addColumn<int>("d");
-        QTest::addColumn<int>("result");
-        QTest::newRow("form font at 96") << -13 << 96 << 120 << -10;
-        QTest::newRow("form font at 144") << -13 << 144 << 120 << -16;
-        QTest::newRow("half up") << 5 << 1 << 2 << 3;
-        QTest::newRow("negative half") << -5 << 1 << 2 << -3;
-        QTest::newRow("below half") << 7 << 1 << 3 << 2;
-        QTest::newRow("row top at 13/16") << 120 << 13 << 16 << 98;
-        QTest::newRow("exact") << 32 << 13 << 16 << 26;
-    }
-
-    void scaleRoundsHalvesAwayFromZero() {
-        QFETCH(int, v);
-        QFETCH(int, m);
-        QFETCH(int, d);
-        QFETCH(int, result);
-        QCOMPARE(scale(v, m, d), result);
-    }
-
-    // A zero of 13 pixels at 96 pixels per inch.
-    void edgesAndFontsAtThirteenSixteenths() {
-        QCOMPARE(scaleEdges(QRect(32, 120, 489, 41), 13, 16), QRect(26, 98, 397, 33));
-        QCOMPARE(scaleEdges(QRect(40, 128, 25, 25), 13, 16), QRect(33, 104, 20, 20));
-        QCOMPARE(scaleFontHeight(-17, 13, 16, 96), -15);
-        QCOMPARE(scaleFontHeight(-17, 16, 16, 120), -17);
-    }
-
-    void layoutFollowsTheDisplay() {
-        const int P = displayPixelsPerInch();
-        const int H = measuredH(P);
+    // The form's font follows the display, and its zero measures what the
+    // worked-out places below assume.
+    void formFontFollowsTheDisplay() {
+        const DisplayLayout &d = thisDisplay();
         RegisterFixture r;
-        QCOMPARE(r.form().Font().height, formFontHeightAt(P));
+        QCOMPARE(r.form().Font().height, d.formFontHeight);
+        QCOMPARE(QFontMetrics(r.form().Font().toQFont()).height(), d.zero);
         // The window itself is never scaled.
         QCOMPARE(r.form().frameGeometry(), QRect(192, 120, 583, 604));
+    }
+
+    void controlsAtWorkedOutPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");
+        QTest::addColumn<QRect>("device");
+        const DisplayLayout &d = thisDisplay();
+        for (const PlacedControl &c : placedControls)
+            if (c.pixelsPerInch == d.pixelsPerInch)
+                QTest::addRow("%s at %d dpi", c.name, c.pixelsPerInch)
+                    << QString(c.name) << c.design << c.device;
+    }
+
+    void controlsAtWorkedOutPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, design);
+        QFETCH(QRect, device);
+        // The row starts from what the description holds.
+        QCOMPARE(designControl(name).rect, design);
+        RegisterFixture r;
+        auto *control = r.form().findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), device);
+    }
+
+    // A label keeps its scaled left and top and sizes itself to its text in
+    // its rescaled font.
+    void labelsAtWorkedOutPlacesAndFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("designTopLeft");
+        QTest::addColumn<int>("designFontHeight");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("fontHeight");
+        const DisplayLayout &d = thisDisplay();
+        for (const PlacedLabel &l : placedLabels)
+            if (l.pixelsPerInch == d.pixelsPerInch)
+                QTest::addRow("%s at %d dpi", l.name, l.pixelsPerInch)
+                    << QString(l.name) << l.designTopLeft << l.designFontHeight << l.topLeft << l.fontHeight;
+    }
+
+    void labelsAtWorkedOutPlacesAndFonts() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, designTopLeft);
+        QFETCH(int, designFontHeight);
+        QFETCH(QPoint, topLeft);
+        QFETCH(int, fontHeight);
+        const DesignControl design = designControl(name);
+        QCOMPARE(design.rect.topLeft(), designTopLeft);
+        QCOMPARE(design.fontHeight, designFontHeight);
+        RegisterFixture r;
+        TLabel *label = r.label(name);
+        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(label->Font().height, fontHeight);
+        QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+    }
+
+    // Every control of the description, by the rule worked out in plain
+    // arithmetic here.
+    void everyControlFollowsTheDisplay() {
+        const DisplayLayout &d = thisDisplay();
+        RegisterFixture r;
         for (const DesignControl &c : designControls()) {
             auto *control = r.form().findChild<QWidget *>(c.name);
             QVERIFY2(control, qPrintable(c.name));
-            const QRect expected = H == 16 ? c.rect : scaleEdges(c.rect, H, 16);
+            const QRect expected = byEdges(c.rect, d.zero);
             if (c.className == "TLabel") {
                 QCOMPARE(control->pos(), expected.topLeft());
                 auto *label = static_cast<TLabel *>(control);
-                const int fontHeight = H == 16 ? c.fontHeight : scaleFontHeight(c.fontHeight, H, 16, P);
-                QCOMPARE(label->Font().height, fontHeight);
+                QCOMPARE(label->Font().height, labelFontHeight(c.fontHeight, d));
                 QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
             } else {
                 QCOMPARE(control->geometry(), expected);
             }
+            if (QTest::currentTestFailed()) qInfo("at %s", qPrintable(c.name));
         }
-        if (QTest::currentTestFailed()) qInfo("P = %d, H = %d", P, H);
     }
 
     // A count stays where the layout puts it while its text ends before its
@@ -149,11 +288,11 @@ private slots:
         QFETCH(int, removes);
         QFETCH(int, count);
         QFETCH(bool, movedLeft);
-        const int H = measuredH(displayPixelsPerInch());
+        const int zero = thisDisplay().zero;
         QRect home, minusButton;
         for (const DesignControl &c : designControls()) {
-            if (c.name == countLabel) home = scaleEdges(c.rect, H, 16);
-            if (c.name == minus) minusButton = scaleEdges(c.rect, H, 16);
+            if (c.name == countLabel) home = byEdges(c.rect, zero);
+            if (c.name == minus) minusButton = byEdges(c.rect, zero);
         }
         RegisterFixture r;
         for (int k = 0; k < adds; ++k) r.button(plus)->Click();
@@ -183,13 +322,14 @@ private slots:
     }
 
     void scrollBarsAppearOnlyWhenTheLayoutOutgrowsTheWindow() {
-        const int H = measuredH(displayPixelsPerInch());
+        const int zero = thisDisplay().zero;
         RegisterFixture r;
         auto *area = r.form().findChild<QScrollArea *>();
         QTest::qWait(10);
         const QSize viewport = area->maximumViewportSize();
-        const bool wide = scale(521, H, 16) > viewport.width();
-        const bool tall = scale(537, H, 16) > viewport.height();
+        // The layout ends at the frames' right edge, 521, and bottom edge, 537.
+        const bool wide = atZero(521, zero) > viewport.width();
+        const bool tall = atZero(537, zero) > viewport.height();
         QCOMPARE(area->horizontalScrollBar()->isVisible(), wide);
         QCOMPARE(area->verticalScrollBar()->isVisible(), tall);
     }

@@ -1,5 +1,6 @@
-// The application object: its title, the error box's text, and how a
-// handler's failure is reported while the loop goes on.
+// The register inside the application's message loop: how a handler's
+// failure is reported while the loop goes on, the boxes' caption, and Exit
+// and the window's close ending the loop.
 #include "modal_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
@@ -12,47 +13,11 @@
 #include <new>
 #include <stdexcept>
 
-class ApplicationTest : public QObject {
+class ApplicationLoopTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() { useUsSettings(); }
-
-    void titleFromProgramFile_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/cashreg" << "cashreg";
-        QTest::newRow("upper case with extension") << "C:/SHOP/CASHREG.EXE" << "Cashreg";
-        QTest::newRow("first character kept") << "/opt/cashReg" << "cashreg";
-        QTest::newRow("cut at the first full stop") << "/x/Till.v2.bin" << "Till";
-        QTest::newRow("non-ASCII lowered") << "/x/K\u00c4SSE" << "K\u00e4sse";
-        QTest::newRow("nothing before the stop") << "/x/.hidden" << "";
-    }
-
-    void titleFromProgramFile() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(TApplication::titleFromProgramPath(path), title);
-    }
-
-    void errorBoxFullStopRule_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Invalid class typecast" << "Invalid class typecast.";
-        QTest::newRow("digit") << "code 5" << "code 5.";
-        QTest::newRow("quote") << "'x' bad'" << "'x' bad'";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("parenthesis") << "(none)" << "(none)";
-        QTest::newRow("slash is above the stop") << "a/b/" << "a/b/.";
-        QTest::newRow("empty") << "" << "";
-    }
-
-    void errorBoxFullStopRule() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(TApplication::errorBoxText(message), shown);
-    }
 
     void handlerFailuresAreReportedAndTheLoopGoesOn_data() {
         QTest::addColumn<int>("kind");
@@ -96,13 +61,6 @@ private slots:
         QCOMPARE(r.text("ltendered"), QString());
     }
 
-    void silentAbortShowsNoBox() {
-        ModalCloser closer(Qt::Key_Return);
-        dispatchEvent([] { throw rtl::EAbort("quietly"); });
-        QTest::qWait(50);
-        QVERIFY(!closer.seen().opened);
-    }
-
     void messageBoxCaptionIsTheApplicationTitle() {
         RegisterFixture r;
         ModalCloser closer(Qt::Key_Return);
@@ -139,5 +97,5 @@ private slots:
     }
 };
 
-CASHREG_TEST_MAIN(ApplicationTest)
-#include "application_test.moc"
+CASHREG_TEST_MAIN(ApplicationLoopTest)
+#include "application_loop_test.moc"
