@@ -3,9 +3,9 @@
 // 100,000 characters, on the offscreen platform. Serve of a text too large
 // for the extended range raises the conversion error, and its time runs
 // until the error box has painted.
-#include "application.h"
-#include "button.h"
-#include "label.h"
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/label.h"
 #include "mymenu.h"
 #include "offscreen_scene.h"
 

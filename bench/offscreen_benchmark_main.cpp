@@ -1,6 +1,6 @@
 // The main block of the window benchmarks: the offscreen platform, the
 // register's application object, then Google Benchmark.
-#include "application.h"
+#include "forms/application.h"
 #include "offscreen_scene.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "offscreen_scene.h"
 
-#include "application.h"
+#include "forms/application.h"
 #include "mymenu.h"
 #include "rtl/regional_settings.h"
 

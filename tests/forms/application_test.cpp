@@ -3,7 +3,7 @@
 #include "modal_closer.h"
 #include "test_application_main.h"
 
-#include "dispatch.h"
+#include "forms/dispatch.h"
 #include "rtl/exceptions.h"
 
 #include <QTest>

@@ -2,11 +2,11 @@
 // one stops with a message that names the fault and its line.
 #include "test_application_main.h"
 
-#include "bevel.h"
-#include "button.h"
-#include "form.h"
-#include "form_description.h"
-#include "label.h"
+#include "forms/bevel.h"
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/form_description.h"
+#include "forms/label.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // by the line height of that font; an empty text takes the room of a space.
 #include "test_application_main.h"
 
-#include "label.h"
+#include "forms/label.h"
 
 #include <QFontMetrics>
 #include <QTest>

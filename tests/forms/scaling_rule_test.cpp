@@ -1,7 +1,7 @@
 // The scaling rule on its own: v * m / d rounded with halves away from
 // zero, rectangles rescaled by their edges, and label fonts through their
 // size in points.
-#include "scaling.h"
+#include "forms/scaling.h"
 
 #include <QRect>
 #include <QTest>

@@ -1,10 +1,10 @@
 // Prints how many pixels of a count label showing the given text are fully in
 // its white on this display, as the label draws itself when nothing covers
 // it: the whole text of a count, for the register's window to be held to.
-#include "colors.h"
-#include "font.h"
-#include "label.h"
-#include "scaling.h"
+#include "forms/colors.h"
+#include "forms/font.h"
+#include "forms/label.h"
+#include "forms/scaling.h"
 
 #include <QApplication>
 #include <QImage>

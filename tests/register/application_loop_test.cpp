@@ -5,7 +5,7 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
-#include "dispatch.h"
+#include "forms/dispatch.h"
 #include "rtl/exceptions.h"
 
 #include <QTest>

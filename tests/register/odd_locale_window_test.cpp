@@ -7,8 +7,8 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
-#include "accelerator_text.h"
-#include "colors.h"
+#include "forms/accelerator_text.h"
+#include "forms/colors.h"
 #include "rtl/money_text.h"
 #include "rtl/regional_settings.h"
 

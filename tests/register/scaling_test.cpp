@@ -5,8 +5,8 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
-#include "form_description.h"
-#include "scaling.h"
+#include "forms/form_description.h"
+#include "forms/scaling.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "modal_closer.h"
 
-#include "error_box.h"
-#include "message_box.h"
+#include "forms/error_box.h"
+#include "forms/message_box.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "register_fixture.h"
 
-#include "application.h"
+#include "forms/application.h"
 #include "rtl/regional_settings.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Qt Test class, as the program's own main block does.
 #pragma once
 
-#include "application.h"
+#include "forms/application.h"
 
 #include <QTest>
 
