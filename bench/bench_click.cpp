@@ -1,8 +1,8 @@
 // One plus press in the register, through onemore and display until the
 // window has repainted, beside a plain Qt window that gives 17 labels new
 // texts and repaints them; on the offscreen platform.
-#include "forms/application.h"
 #include "baseline_window.h"
+#include "forms/application.h"
 #include "forms/button.h"
 #include "mymenu.h"
 #include "offscreen_scene.h"

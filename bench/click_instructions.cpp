@@ -4,8 +4,8 @@
 // Only the CLICKS clicks after the warm-up are collected, so the totals of
 // the profile divided by CLICKS are the cost of one click, from the click to
 // the flushed repaint.
-#include "forms/application.h"
 #include "baseline_window.h"
+#include "forms/application.h"
 #include "forms/button.h"
 #include "mymenu.h"
 #include "offscreen_scene.h"

@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzzing::require(*value == 0 && std::signbit(*value) == std::signbit(libraryValue),
                          "a value below the extended range reads as a signed zero", reading->cText);
     else
-        fuzzing::require(reference::sameExtended(*value, libraryValue), "a number reads as the C library reads it",
-                         reading->cText);
+        fuzzing::require(reference::sameExtended(*value, libraryValue),
+                         "a number reads as the C library reads it", reading->cText);
     return 0;
 }

@@ -13,7 +13,7 @@ packages=(
     valgrind libx11-dev libxcb1-dev python3
     desktop-file-utils appstream dpkg-dev lintian file
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     weston qt6-wayland openbox wmctrl
     orca speech-dispatcher python3-dogtail
 )

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check_format.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j"$(nproc)")
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then

@@ -1,16 +1,16 @@
 #include "forms/application.h"
 
+#include "desktop/settings_watcher.h"
 #include "forms/application_icon.h"
 #include "forms/detectable_auto_repeat.h"
 #include "forms/error_box.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
 #include "forms/qt_scaling_environment.h"
-#include "rtl/exceptions.h"
-#include "rtl/regional_settings.h"
-#include "desktop/settings_watcher.h"
 #include "forms/startup_guard.h"
 #include "forms/termination_signals.h"
+#include "rtl/exceptions.h"
+#include "rtl/regional_settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -69,7 +69,8 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
 TApplication::~TApplication() {
     haltingNormally = true;
     // The application owns its forms; they go before Qt does.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        delete *it;
     forms_.clear();
     mainForm_ = nullptr;
     if (Application == this) Application = nullptr;
@@ -93,7 +94,9 @@ void TApplication::Run() {
     termination::loopEnded();
 }
 
-void TApplication::Terminate() { QCoreApplication::exit(0); }
+void TApplication::Terminate() {
+    QCoreApplication::exit(0);
+}
 
 // While the loop runs, SIGTERM, SIGINT and SIGHUP end the program as closing
 // the window does, with the same clean-up and exit code.

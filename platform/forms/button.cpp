@@ -22,7 +22,9 @@ void TButton::setCaption(const std::string &caption) {
 
 // Without a spoken name, Qt reads the caption out, its accelerator's "&"
 // left out.
-void TButton::setSpokenName(const std::string &name) { setAccessibleName(QString::fromStdString(name)); }
+void TButton::setSpokenName(const std::string &name) {
+    setAccessibleName(QString::fromStdString(name));
+}
 
 QString TButton::accelerator() const {
     const QString caption = text();

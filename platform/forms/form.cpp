@@ -55,7 +55,9 @@ void TForm::setColor(TColor color) {
     }
 }
 
-void TForm::setCaption(const std::string &caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TForm::setCaption(const std::string &caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
 
 void TForm::addControl(QWidget *control) {
     controls_.push_back(control);
@@ -93,7 +95,8 @@ bool TForm::dialogChar(const QString &character) {
 void TForm::keyPressEvent(QKeyEvent *event) {
     // A typed character no control took, whether a button has the focus or
     // none has, is a dialog character.
-    if (!event->text().isEmpty() && !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
+    if (!event->text().isEmpty() &&
+        !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
         dialogChar(event->text());
     event->accept();
 }
@@ -227,6 +230,8 @@ void TForm::updateExtents() {
 
 void TForm::applyTabOrder() {
     std::vector<TButton *> order = buttons();
-    std::stable_sort(order.begin(), order.end(), [](TButton *x, TButton *y) { return x->TabOrder < y->TabOrder; });
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    std::stable_sort(order.begin(), order.end(),
+                     [](TButton *x, TButton *y) { return x->TabOrder < y->TabOrder; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }

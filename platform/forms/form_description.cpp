@@ -19,7 +19,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string &what) const { throw EFormDescriptionError(source_, lineNo_, what); }
+    [[noreturn]] void fail(const std::string &what) const {
+        throw EFormDescriptionError(source_, lineNo_, what);
+    }
 
     // The next line that is not blank, trimmed.
     bool nextLine(std::string_view &line) {
@@ -34,8 +36,10 @@ private:
     }
 
     static std::string_view trim(std::string_view s) {
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+            s.remove_prefix(1);
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+            s.remove_suffix(1);
         return s;
     }
 
@@ -55,7 +59,8 @@ private:
         DescriptionObject object;
         object.line = lineNo_;
         constexpr std::string_view keyword = "object ";
-        if (header.substr(0, keyword.size()) != keyword) fail("expected 'object Name: TClass', found '" + std::string(header) + "'");
+        if (header.substr(0, keyword.size()) != keyword)
+            fail("expected 'object Name: TClass', found '" + std::string(header) + "'");
         header.remove_prefix(keyword.size());
         const size_t colon = header.find(':');
         if (colon == std::string_view::npos) fail("expected 'Name: TClass' after 'object'");
@@ -82,7 +87,8 @@ private:
         DescriptionProperty property;
         property.line = lineNo_;
         const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) fail("expected 'Property = value', found '" + std::string(line) + "'");
+        if (eq == std::string_view::npos)
+            fail("expected 'Property = value', found '" + std::string(line) + "'");
         const std::string_view name = trim(line.substr(0, eq));
         if (!isIdentifier(name, true)) fail("'" + std::string(name) + "' is not a valid property name");
         property.name = name;
@@ -104,15 +110,18 @@ private:
             while (!inner.empty() && start <= inner.size()) {
                 const size_t comma = std::min(inner.find(',', start), inner.size());
                 const std::string_view item = trim(inner.substr(start, comma - start));
-                if (!isIdentifier(item, false)) fail("'" + std::string(item) + "' is not a valid set element");
+                if (!isIdentifier(item, false))
+                    fail("'" + std::string(item) + "' is not a valid set element");
                 value.items.emplace_back(item);
                 start = comma + 1;
             }
-        } else if (v.front() == '-' || v.front() == '+' || std::isdigit(static_cast<unsigned char>(v.front()))) {
+        } else if (v.front() == '-' || v.front() == '+' ||
+                   std::isdigit(static_cast<unsigned char>(v.front()))) {
             value.kind = DescriptionValue::Kind::Integer;
             const char *first = v.data() + (v.front() == '+' ? 1 : 0);
             const auto [end, ec] = std::from_chars(first, v.data() + v.size(), value.integer);
-            if (ec != std::errc() || end != v.data() + v.size()) fail("'" + std::string(v) + "' is not a valid integer");
+            if (ec != std::errc() || end != v.data() + v.size())
+                fail("'" + std::string(v) + "' is not a valid integer");
         } else if (isIdentifier(v, false)) {
             value.kind = DescriptionValue::Kind::Identifier;
             value.text = v;

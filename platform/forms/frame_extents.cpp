@@ -45,7 +45,8 @@ QMargins FrameExtents::current() const {
     if (connection_ && window_->handle()) {
         const X11Calls &x = x11Calls();
         const auto id = static_cast<xcb_window_t>(window_->winId());
-        const xcb_get_property_cookie_t cookie = x.getProperty(connection_, 0, id, atom_, XCB_ATOM_CARDINAL, 0, 4);
+        const xcb_get_property_cookie_t cookie =
+            x.getProperty(connection_, 0, id, atom_, XCB_ATOM_CARDINAL, 0, 4);
         ReplyPtr<xcb_get_property_reply_t> reply(x.getPropertyReply(connection_, cookie, nullptr));
         if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
             x.getPropertyValueLength(reply.get()) == 4 * 4) {

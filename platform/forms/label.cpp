@@ -12,7 +12,8 @@ namespace {
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
-TLabel::TLabel(QWidget *parent, Creation creation) : QWidget(parent), loading_(creation == Creation::loading) {
+TLabel::TLabel(QWidget *parent, Creation creation)
+    : QWidget(parent), loading_(creation == Creation::loading) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     registerAccessibleControls();
@@ -26,7 +27,9 @@ void TLabel::Loaded() {
     fitToText();
 }
 
-std::string TLabel::Caption() const { return caption_.toStdString(); }
+std::string TLabel::Caption() const {
+    return caption_.toStdString();
+}
 
 void TLabel::setCaption(const std::string &caption) {
     const QString text = QString::fromStdString(caption);

@@ -37,7 +37,9 @@ int displayPixelsPerInch() {
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
-int textHeight(const QFont &font) { return QFontMetrics(font).height(); }
+int textHeight(const QFont &font) {
+    return QFontMetrics(font).height();
+}
 
 void scaleFormToDisplay(TForm &form) {
     const int P = displayPixelsPerInch();

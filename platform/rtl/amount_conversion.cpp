@@ -119,7 +119,9 @@ constexpr unsigned infinityExponent = extendedExponentMask;
 // The biased exponent of an extended value, from its bits: a floating-point
 // test of a subnormal would raise the x87 denormal flag after the guard has
 // gone, and the compiler may move such a test past the guard's end anyway.
-unsigned exponentField(Extended value) { return bitsOf(value).signAndExponent & extendedExponentMask; }
+unsigned exponentField(Extended value) {
+    return bitsOf(value).signAndExponent & extendedExponentMask;
+}
 
 } // namespace
 

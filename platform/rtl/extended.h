@@ -16,9 +16,13 @@ namespace rtl {
 using Extended = long double;
 
 // Adds at extended precision and rounds the result once to double.
-inline double storedSum(double stored, Extended delta) { return static_cast<double>(stored + delta); }
+inline double storedSum(double stored, Extended delta) {
+    return static_cast<double>(stored + delta);
+}
 
-inline double storedDifference(double stored, Extended delta) { return static_cast<double>(stored - delta); }
+inline double storedDifference(double stored, Extended delta) {
+    return static_cast<double>(stored - delta);
+}
 
 // An extended value's bits: a 64-bit significand with an explicit integer
 // bit, then the sign and a 15-bit exponent biased by 16383. Reading them

@@ -1,7 +1,6 @@
 #include "rtl/nearest_extended.h"
 #include "rtl/wide_integer.h"
 
-
 namespace rtl {
 namespace {
 

@@ -11,9 +11,9 @@ struct RegionalSettings {
     // control or format character, and different from each other; the
     // thousands separator empty for a locale that groups no digits and whose
     // decimal separator is ",".
-    std::string currencySymbol;        // UTF-8, any length, may be empty
-    unsigned currencyPlacement = 0;    // positive placement 0-3 (above 3 counts as 3)
-    unsigned negativeCurrencyForm = 0; // negative form 0-15 (above 15 counts as 15)
+    std::string currencySymbol;           // UTF-8, any length, may be empty
+    unsigned currencyPlacement = 0;       // positive placement 0-3 (above 3 counts as 3)
+    unsigned negativeCurrencyForm = 0;    // negative form 0-15 (above 15 counts as 15)
     std::string thousandsSeparator = ","; // UTF-8
     std::string decimalSeparator = ".";   // UTF-8
 

@@ -16,8 +16,12 @@ constexpr std::uint64_t power(std::uint64_t base, int n) {
     return p;
 }
 
-constexpr std::uint64_t tenTo(int n) { return power(10, n); }
-constexpr std::uint64_t fiveTo(int n) { return power(5, n); }
+constexpr std::uint64_t tenTo(int n) {
+    return power(10, n);
+}
+constexpr std::uint64_t fiveTo(int n) {
+    return power(5, n);
+}
 
 inline int leadingZeros(Wide w) {
     const auto high = static_cast<std::uint64_t>(w >> 64);

@@ -37,11 +37,17 @@ private slots:
         ModalCloser closer(Qt::Key_Return);
         dispatchEvent([&] {
             switch (kind) {
-            case 0: r.form().onemore(r.label("Label7")); break;
-            case 1: throw rtl::EConvertError("'x' is not a valid floating point value");
-            case 2: throw std::bad_alloc();
-            case 3: throw std::runtime_error("broken!");
-            default: throw 42;
+            case 0:
+                r.form().onemore(r.label("Label7"));
+                break;
+            case 1:
+                throw rtl::EConvertError("'x' is not a valid floating point value");
+            case 2:
+                throw std::bad_alloc();
+            case 3:
+                throw std::runtime_error("broken!");
+            default:
+                throw 42;
             }
         });
         QVERIFY(closer.seen().opened);
@@ -66,7 +72,8 @@ private slots:
         ModalCloser closer(Qt::Key_Return);
         r.click("change");
         QCOMPARE(closer.seen().caption, Application->Title());
-        QCOMPARE(Application->Title(), TApplication::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+        QCOMPARE(Application->Title(),
+                 TApplication::titleFromProgramPath(QCoreApplication::applicationFilePath()));
     }
 
     void exitAndCloseEndTheLoop_data() {
@@ -83,8 +90,10 @@ private slots:
         if (!form) Application->CreateForm(form);
         QCOMPARE(static_cast<TForm *>(form), Application->MainForm());
         QTimer::singleShot(50, [&] {
-            if (viaExitButton) QTest::mouseClick(form->findChild<TButton *>("done"), Qt::LeftButton);
-            else form->close();
+            if (viaExitButton)
+                QTest::mouseClick(form->findChild<TButton *>("done"), Qt::LeftButton);
+            else
+                form->close();
         });
         bool timedOut = false;
         QTimer::singleShot(10000, [&] {

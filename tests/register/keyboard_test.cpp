@@ -14,19 +14,23 @@ namespace {
 void sendKey(QString token) {
     Qt::KeyboardModifiers mods;
     for (;;) {
-        if (token.startsWith("S-") && token.size() > 2) mods |= Qt::ShiftModifier;
-        else if (token.startsWith("C-") && token.size() > 2) mods |= Qt::ControlModifier;
-        else if (token.startsWith("A-") && token.size() > 2) mods |= Qt::AltModifier;
+        if (token.startsWith("S-") && token.size() > 2)
+            mods |= Qt::ShiftModifier;
+        else if (token.startsWith("C-") && token.size() > 2)
+            mods |= Qt::ControlModifier;
+        else if (token.startsWith("A-") && token.size() > 2)
+            mods |= Qt::AltModifier;
         else if (token.startsWith("KP-")) {
             mods |= Qt::KeypadModifier;
             token.remove(0, 1);
-        } else break;
+        } else
+            break;
         token.remove(0, 2);
     }
     static const QHash<QString, Qt::Key> named{
-        {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab}, {"Right", Qt::Key_Right},
-        {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},           {"Down", Qt::Key_Down},
-        {"Enter", Qt::Key_Return}, {"KEnter", Qt::Key_Enter},   {"Esc", Qt::Key_Escape},
+        {"Tab", Qt::Key_Tab},      {"Backtab", Qt::Key_Backtab}, {"Right", Qt::Key_Right},
+        {"Left", Qt::Key_Left},    {"Up", Qt::Key_Up},           {"Down", Qt::Key_Down},
+        {"Enter", Qt::Key_Return}, {"KEnter", Qt::Key_Enter},    {"Esc", Qt::Key_Escape},
         {"Space", Qt::Key_Space},
     };
     QWidget *target = QApplication::focusWidget();
@@ -92,34 +96,134 @@ private slots:
         QTest::addColumn<QString>("tendered");
         QTest::addColumn<QString>("burgers");
 
-        QTest::newRow("focus starts on the first plus") << "" << "" << "a" << "" << "0";
-        QTest::newRow("Enter presses the focused plus") << "" << "Enter" << "a" << "" << "1";
-        QTest::newRow("keypad Enter too") << "" << "KEnter" << "a" << "" << "1";
-        QTest::newRow("Space presses on release") << "" << "Space Space" << "a" << "" << "2";
-        QTest::newRow("Enter with a modifier does nothing") << "" << "S-Enter C-Enter A-Enter" << "a" << "" << "0";
-        QTest::newRow("Escape does nothing") << "" << "Esc" << "a" << "" << "0";
-        QTest::newRow("Alt+Space is not an accelerator") << "" << "A-Space" << "a" << "" << "0";
-        QTest::newRow("digits and point type without moving focus") << "" << "7 . 5" << "a" << "7.5" << "0";
-        QTest::newRow("Alt+digit is the same") << "" << "A-7 A-. A-0" << "a" << "7.0" << "0";
-        QTest::newRow("numeric keypad digits") << "" << "KP-1 KP-2" << "a" << "12" << "0";
-        QTest::newRow("other characters do nothing") << "" << "+ - E N C S e x" << "a" << "" << "0";
-        QTest::newRow("Tab moves on") << "" << "Tab" << "b" << "" << "0";
-        QTest::newRow("Shift+Tab from the first wraps to Serve") << "" << "S-Tab" << "change" << "" << "0";
-        QTest::newRow("Ctrl+Tab and Alt+Tab do nothing") << "" << "C-Tab A-Tab" << "a" << "" << "0";
-        QTest::newRow("Left from the first wraps to Serve") << "" << "Left" << "change" << "" << "0";
-        QTest::newRow("Up goes back too") << "b" << "Up" << "a" << "" << "0";
-        QTest::newRow("Right goes by focus order, not position") << "nine" << "Right" << "eight" << "9" << "0";
-        QTest::newRow("Down too") << "nine" << "Down" << "eight" << "9" << "0";
-        QTest::newRow("arrows with Shift or Ctrl still move") << "nine" << "S-Right C-Down" << "seven" << "9" << "0";
-        QTest::newRow("arrows with Alt do nothing") << "nine" << "A-Right A-Left" << "nine" << "9" << "0";
-        QTest::newRow("after the keypad comes Exit") << "point" << "Tab" << "done" << "." << "0";
-        QTest::newRow("command column runs upwards") << "point" << "Tab Tab Tab Tab" << "change" << "." << "0";
-        QTest::newRow("Tab from Serve wraps to the first plus") << "point" << "Tab Tab Tab Tab Tab" << "a" << "." << "0";
-        QTest::newRow("twenty-five tabs come round")
-            << "" << QString("Tab ").repeated(25) << "a" << "" << "0";
-        QTest::newRow("a clicked button takes the focus; Enter presses it again")
-            << "seven" << "Enter" << "seven" << "77" << "0";
-        QTest::newRow("an accelerator leaves the focus") << "b" << "3" << "b" << "3" << "0";
+        QTest::newRow("focus starts on the first plus") << ""
+                                                        << ""
+                                                        << "a"
+                                                        << ""
+                                                        << "0";
+        QTest::newRow("Enter presses the focused plus") << ""
+                                                        << "Enter"
+                                                        << "a"
+                                                        << ""
+                                                        << "1";
+        QTest::newRow("keypad Enter too") << ""
+                                          << "KEnter"
+                                          << "a"
+                                          << ""
+                                          << "1";
+        QTest::newRow("Space presses on release") << ""
+                                                  << "Space Space"
+                                                  << "a"
+                                                  << ""
+                                                  << "2";
+        QTest::newRow("Enter with a modifier does nothing") << ""
+                                                            << "S-Enter C-Enter A-Enter"
+                                                            << "a"
+                                                            << ""
+                                                            << "0";
+        QTest::newRow("Escape does nothing") << ""
+                                             << "Esc"
+                                             << "a"
+                                             << ""
+                                             << "0";
+        QTest::newRow("Alt+Space is not an accelerator") << ""
+                                                         << "A-Space"
+                                                         << "a"
+                                                         << ""
+                                                         << "0";
+        QTest::newRow("digits and point type without moving focus") << ""
+                                                                    << "7 . 5"
+                                                                    << "a"
+                                                                    << "7.5"
+                                                                    << "0";
+        QTest::newRow("Alt+digit is the same") << ""
+                                               << "A-7 A-. A-0"
+                                               << "a"
+                                               << "7.0"
+                                               << "0";
+        QTest::newRow("numeric keypad digits") << ""
+                                               << "KP-1 KP-2"
+                                               << "a"
+                                               << "12"
+                                               << "0";
+        QTest::newRow("other characters do nothing") << ""
+                                                     << "+ - E N C S e x"
+                                                     << "a"
+                                                     << ""
+                                                     << "0";
+        QTest::newRow("Tab moves on") << ""
+                                      << "Tab"
+                                      << "b"
+                                      << ""
+                                      << "0";
+        QTest::newRow("Shift+Tab from the first wraps to Serve") << ""
+                                                                 << "S-Tab"
+                                                                 << "change"
+                                                                 << ""
+                                                                 << "0";
+        QTest::newRow("Ctrl+Tab and Alt+Tab do nothing") << ""
+                                                         << "C-Tab A-Tab"
+                                                         << "a"
+                                                         << ""
+                                                         << "0";
+        QTest::newRow("Left from the first wraps to Serve") << ""
+                                                            << "Left"
+                                                            << "change"
+                                                            << ""
+                                                            << "0";
+        QTest::newRow("Up goes back too") << "b"
+                                          << "Up"
+                                          << "a"
+                                          << ""
+                                          << "0";
+        QTest::newRow("Right goes by focus order, not position") << "nine"
+                                                                 << "Right"
+                                                                 << "eight"
+                                                                 << "9"
+                                                                 << "0";
+        QTest::newRow("Down too") << "nine"
+                                  << "Down"
+                                  << "eight"
+                                  << "9"
+                                  << "0";
+        QTest::newRow("arrows with Shift or Ctrl still move") << "nine"
+                                                              << "S-Right C-Down"
+                                                              << "seven"
+                                                              << "9"
+                                                              << "0";
+        QTest::newRow("arrows with Alt do nothing") << "nine"
+                                                    << "A-Right A-Left"
+                                                    << "nine"
+                                                    << "9"
+                                                    << "0";
+        QTest::newRow("after the keypad comes Exit") << "point"
+                                                     << "Tab"
+                                                     << "done"
+                                                     << "."
+                                                     << "0";
+        QTest::newRow("command column runs upwards") << "point"
+                                                     << "Tab Tab Tab Tab"
+                                                     << "change"
+                                                     << "."
+                                                     << "0";
+        QTest::newRow("Tab from Serve wraps to the first plus") << "point"
+                                                                << "Tab Tab Tab Tab Tab"
+                                                                << "a"
+                                                                << "."
+                                                                << "0";
+        QTest::newRow("twenty-five tabs come round") << "" << QString("Tab ").repeated(25) << "a"
+                                                     << ""
+                                                     << "0";
+        QTest::newRow("a clicked button takes the focus; Enter presses it again") << "seven"
+                                                                                  << "Enter"
+                                                                                  << "seven"
+                                                                                  << "77"
+                                                                                  << "0";
+        QTest::newRow("an accelerator leaves the focus") << "b"
+                                                         << "3"
+                                                         << "b"
+                                                         << "3"
+                                                         << "0";
     }
 
     void keys() {
@@ -135,7 +239,8 @@ private slots:
             r.click(start);
             QCOMPARE(focusName(), start);
         }
-        for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) sendKey(key);
+        for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
+            sendKey(key);
         QCOMPARE(focusName(), focus);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(r.text("lburgernum"), burgers);
@@ -149,20 +254,58 @@ private slots:
         QTest::addColumn<QString>("burgers");
         QTest::addColumn<QString>("tendered");
 
-        QTest::newRow("Space tapped") << "Space" << "down up" << "1" << "";
-        QTest::newRow("Space tapped twice") << "Space" << "down up down up" << "2" << "";
-        QTest::newRow("Space held, repeats marked") << "Space" << "down pair* pair* pair* up" << "1" << "";
-        QTest::newRow("Space held, repeats unrecognised") << "Space" << "down pair pair pair up" << "1" << "";
-        QTest::newRow("Space held, repeats partly recognised")
-            << "Space" << "down pair* pair pair* pair pair up" << "1" << "";
-        QTest::newRow("Space held, repeats as presses alone") << "Space" << "down down+ down+ down+ up" << "1" << "";
-        QTest::newRow("Space held twice") << "Space" << "down pair pair up down pair* pair up" << "2" << "";
-        QTest::newRow("Enter held, repeats marked") << "Enter" << "down pair* pair* pair* up" << "4" << "";
-        QTest::newRow("Enter held, repeats unrecognised") << "Enter" << "down pair pair up" << "3" << "";
-        QTest::newRow("Enter held, repeats as presses alone") << "Enter" << "down down+ down+ up" << "3" << "";
-        QTest::newRow("digit held, repeats marked") << "9" << "down pair* pair* pair* up" << "0" << "9999";
-        QTest::newRow("digit held, repeats unrecognised") << "9" << "down pair pair up" << "0" << "999";
-        QTest::newRow("digit held, repeats as presses alone") << "9" << "down down+ down+ up" << "0" << "999";
+        QTest::newRow("Space tapped") << "Space"
+                                      << "down up"
+                                      << "1"
+                                      << "";
+        QTest::newRow("Space tapped twice") << "Space"
+                                            << "down up down up"
+                                            << "2"
+                                            << "";
+        QTest::newRow("Space held, repeats marked") << "Space"
+                                                    << "down pair* pair* pair* up"
+                                                    << "1"
+                                                    << "";
+        QTest::newRow("Space held, repeats unrecognised") << "Space"
+                                                          << "down pair pair pair up"
+                                                          << "1"
+                                                          << "";
+        QTest::newRow("Space held, repeats partly recognised") << "Space"
+                                                               << "down pair* pair pair* pair pair up"
+                                                               << "1"
+                                                               << "";
+        QTest::newRow("Space held, repeats as presses alone") << "Space"
+                                                              << "down down+ down+ down+ up"
+                                                              << "1"
+                                                              << "";
+        QTest::newRow("Space held twice") << "Space"
+                                          << "down pair pair up down pair* pair up"
+                                          << "2"
+                                          << "";
+        QTest::newRow("Enter held, repeats marked") << "Enter"
+                                                    << "down pair* pair* pair* up"
+                                                    << "4"
+                                                    << "";
+        QTest::newRow("Enter held, repeats unrecognised") << "Enter"
+                                                          << "down pair pair up"
+                                                          << "3"
+                                                          << "";
+        QTest::newRow("Enter held, repeats as presses alone") << "Enter"
+                                                              << "down down+ down+ up"
+                                                              << "3"
+                                                              << "";
+        QTest::newRow("digit held, repeats marked") << "9"
+                                                    << "down pair* pair* pair* up"
+                                                    << "0"
+                                                    << "9999";
+        QTest::newRow("digit held, repeats unrecognised") << "9"
+                                                          << "down pair pair up"
+                                                          << "0"
+                                                          << "999";
+        QTest::newRow("digit held, repeats as presses alone") << "9"
+                                                              << "down down+ down+ up"
+                                                              << "0"
+                                                              << "999";
     }
 
     void heldKeys() {
@@ -239,7 +382,8 @@ private slots:
         QVERIFY(r.activate());
         sendKey(".");
         sendKey(".");
-        for (int k = 0; k < 24; ++k) sendKey("Tab");
+        for (int k = 0; k < 24; ++k)
+            sendKey("Tab");
         QCOMPARE(focusName(), QStringLiteral("change"));
         ModalCloser closer(Qt::Key_Return);
         sendKey("Enter");

@@ -2,9 +2,9 @@
 // alone leaves every label as it is; the new settings show from the next
 // refresh or Serve and read the next tendered amount. Runs with LANG as the
 // system locale gives it, so LANG follows the change.
+#include "desktop/settings_watcher.h"
 #include "modal_closer.h"
 #include "register_fixture.h"
-#include "desktop/settings_watcher.h"
 #include "test_application_main.h"
 
 #include "rtl/regional_settings.h"

@@ -11,7 +11,9 @@
 
 namespace {
 
-QRgb rgb(TColor c) { return toQColor(c).rgb(); }
+QRgb rgb(TColor c) {
+    return toQColor(c).rgb();
+}
 
 } // namespace
 
@@ -169,8 +171,10 @@ private slots:
         qsizetype lastDrawn = -1;
         qsizetype firstButton = children.size();
         for (qsizetype k = 0; k < children.size(); ++k) {
-            if (qobject_cast<QPushButton *>(children[k])) firstButton = std::min(firstButton, k);
-            else if (qobject_cast<TLabel *>(children[k]) || qobject_cast<TBevel *>(children[k])) lastDrawn = k;
+            if (qobject_cast<QPushButton *>(children[k]))
+                firstButton = std::min(firstButton, k);
+            else if (qobject_cast<TLabel *>(children[k]) || qobject_cast<TBevel *>(children[k]))
+                lastDrawn = k;
         }
         QVERIFY(lastDrawn >= 0);
         QVERIFY(lastDrawn < firstButton);
@@ -184,7 +188,8 @@ private slots:
         QVERIFY(area);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
-        for (int k = 0; k < 30; ++k) r.click("nine");
+        for (int k = 0; k < 30; ++k)
+            r.click("nine");
         QTest::qWait(10);
         QVERIFY(area->horizontalScrollBar()->isVisible());
         QCOMPARE(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
@@ -197,8 +202,10 @@ private slots:
     void onlyButtonsTakeTheFocus() {
         RegisterFixture r;
         for (QWidget *w : r.form().findChildren<QWidget *>()) {
-            if (qobject_cast<QPushButton *>(w)) QVERIFY(w->focusPolicy() & Qt::TabFocus);
-            else QCOMPARE(w->focusPolicy() & Qt::TabFocus, 0);
+            if (qobject_cast<QPushButton *>(w))
+                QVERIFY(w->focusPolicy() & Qt::TabFocus);
+            else
+                QCOMPARE(w->focusPolicy() & Qt::TabFocus, 0);
         }
     }
 };

@@ -215,7 +215,8 @@ TEST_P(AmountAtTheEdges, ReadAsTheLibraryDoesOrFailWithTheText) {
         const std::optional<Extended> wanted = reference::expectedAmount(c.text);
         ASSERT_TRUE(wanted.has_value()) << "the library reads no value";
         const Extended value = textToAmount(c.text, point);
-        EXPECT_TRUE(reference::sameExtended(value, *wanted)) << std::hexfloat << value << " wanted " << *wanted;
+        EXPECT_TRUE(reference::sameExtended(value, *wanted))
+            << std::hexfloat << value << " wanted " << *wanted;
         return;
     }
     try {

@@ -28,7 +28,9 @@ TLabel *RegisterFixture::label(const QString &name) const {
     return l;
 }
 
-QString RegisterFixture::text(const QString &labelName) const { return label(labelName)->captionText(); }
+QString RegisterFixture::text(const QString &labelName) const {
+    return label(labelName)->captionText();
+}
 
 void RegisterFixture::click(const QString &names) {
     for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))

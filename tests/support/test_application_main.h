@@ -6,9 +6,9 @@
 
 #include <QTest>
 
-#define CASHREG_TEST_MAIN(TestClass)                                                                    \
-    int main(int argc, char **argv) {                                                                   \
-        TApplication application(argv[0]);                                                              \
-        TestClass test;                                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                         \
+#define CASHREG_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char **argv) {                                                                        \
+        TApplication application(argv[0]);                                                                   \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
