@@ -10,11 +10,14 @@
 #   loader_signals    SIGTERM, SIGINT and SIGHUP while the loader is still
 #                     loading Qt, before the register's code runs; and a Qt
 #                     library that cannot be loaded: one line, exit code 1
+#   no_thread         no thread can be started (the library given is
+#                     preloaded): one line, exit code 1
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
-# Usage: hostile_start_test.sh PROGRAM CASE
+# Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY]
 program=$(realpath "$1")
 case_name=$2
+thread_refusal=${3:-}
 source "$(dirname "$0")/xvfb_session.sh"
 
 runtime="$workdir/runtime"
@@ -309,6 +312,16 @@ loader_signals)
         fi
         [ -z "$late" ] || fail "the program's signal handlers were not in place while the loader was loading Qt"
     done
+    ;;
+no_thread)
+    [ -f "$thread_refusal" ] || fail "no library to refuse threads given"
+    start_display 120
+    launch LD_PRELOAD="$(realpath "$thread_refusal")"
+    expect_exit_code 1 "starting where no thread can be started"
+    no_core_file "starting where no thread can be started"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+    grep -qF "cannot go on without a thread Qt needs" "$rundir/err" ||
+        fail "the line does not say a thread is missing: $(cat "$rundir/err")"
     ;;
 *) fail "no such case: $case_name" ;;
 esac
