@@ -2,7 +2,8 @@
    Qt takes most of start-up, and a signal that arrives meanwhile would end
    the program by its default action; so the first thing here is to make
    SIGTERM, SIGINT and SIGHUP end it with exit code 0 and SIGPIPE harmless,
-   as the register's own handlers do until its message loop runs. Only then
+   as the register's own handlers do until its message loop runs (the signal
+   mask is left as the program was started with, as they leave it). Only then
    is the register's library (with Qt behind it) loaded, and its main block
    called; it installs its own handlers first thing. The library is found
    through this program's run path: beside it in the build tree, in its
