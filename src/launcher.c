@@ -8,6 +8,7 @@
    called; it installs its own handlers first thing. The library is found
    through this program's run path: beside it in the build tree, in its
    private folder once installed. */
+#define _GNU_SOURCE /* dlmopen */
 #include "register_entry.h"
 
 #include <dlfcn.h>
@@ -51,8 +52,11 @@ int main(int argc, char **argv) {
     handle(SIGPIPE, on_broken_pipe);
 
     /* Bound lazily, as the program's own references were when it linked
-       Qt directly. */
-    void *library = dlopen(REGISTER_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+       Qt directly. Loading into the base namespace is what dlopen does; but
+       the loader searches the run path of the code that calls it, and the
+       sanitizers put a wrapper of theirs between this program and dlopen,
+       which dlmopen does not have. */
+    void *library = dlmopen(LM_ID_BASE, REGISTER_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
     if (!library) return cannot_load();
     void *symbol = dlsym(library, CASHREG_ENTRY_NAME);
     if (!symbol) return cannot_load();
