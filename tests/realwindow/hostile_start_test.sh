@@ -303,7 +303,8 @@ loader_signals)
             expect_exit_code 1 "a Qt library could not be loaded$late"
             no_core_file "a Qt library could not be loaded"
             [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
-            grep -qF "libQt6Core.so.6" "$rundir/err" || fail "the line does not name the library: $(cat "$rundir/err")"
+            grep -q "^cashreg: the register cannot be loaded: .*libQt6Core\.so\.6" "$rundir/err" ||
+                fail "the line does not say which library could not be loaded: $(cat "$rundir/err")"
         else
             kill -"$sig" "$register_pid"
             expect_exit_code 0 "SIG$sig while the loader was loading Qt$late"
