@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks a built .deb: its files are where a desktop looks for them, its
+# Checks a built .deb: its files are where a desktop looks for them, the
+# program loads the register's library from the package's tree, its
 # dependencies name the Qt libraries the binary links and the two font
 # packages, it recommends Qt's Wayland plug-in, and lintian finds no errors (its warnings are printed).
 # Usage: check_package.sh FILE.deb
@@ -29,9 +30,13 @@ done
 recommends=$(field Recommends)
 names "$recommends" | grep -qxF qt6-wayland || fail "Recommends lacks qt6-wayland: '$recommends'"
 
+# The register's library, in the program's own folder under the
+# architecture's library folder.
+library=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cashreg/libcashreg.so
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in \
     /usr/bin/cashreg \
+    "$library" \
     /usr/share/applications/com.gristlewicks.cashreg.desktop \
     /usr/share/metainfo/com.gristlewicks.cashreg.metainfo.xml \
     /usr/share/icons/hicolor/32x32/apps/com.gristlewicks.cashreg.png \
@@ -46,15 +51,20 @@ for path in \
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # Nothing of the build tree (tests, benchmarks, static libraries) comes along.
-unexpected=$(grep -v -e '/$' <<<"$contents" | grep -v -e '^/usr/bin/cashreg$' -e '^/usr/share/' || true)
+unexpected=$(grep -v -e '/$' <<<"$contents" |
+    grep -v -e '^/usr/bin/cashreg$' -e "^$library\$" -e '^/usr/share/' || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 
-# The program is stripped and executable.
+# The program and the register's library are stripped, the program is
+# executable, and it finds the library in the package's own tree.
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 [ -x "$unpacked/usr/bin/cashreg" ] || fail "/usr/bin/cashreg is not executable"
-file "$unpacked/usr/bin/cashreg" | grep -q ', stripped' || fail "/usr/bin/cashreg is not stripped"
+for binary in /usr/bin/cashreg "$library"; do
+    file "$unpacked$binary" | grep -q ', stripped' || fail "$binary is not stripped"
+done
+bash "$(dirname "$0")/check_program_loads.sh" "$unpacked/usr/bin/cashreg"
 
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
 [ -z "$report" ] || printf 'lintian:\n%s\n' "$report"

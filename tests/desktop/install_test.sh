@@ -30,6 +30,7 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the 
 entry() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
 exec_program=$(entry Exec | awk '{print $1}')
 [ -x "$prefix/bin/$exec_program" ] || fail "Exec names '$exec_program', which is not installed in bin/"
+bash "$(dirname "$0")/check_program_loads.sh" "$prefix/bin/$exec_program"
 icon=$(entry Icon)
 [ "$icon" = "$id" ] || fail "Icon is '$icon', not the application id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||

@@ -7,19 +7,27 @@
 #   box_signals       the same signals while the Serve notice box is open
 #   broken_pipe       SIGPIPE, and standard error into a pipe nobody reads
 #   no_display        no display, or no platform plug-in: one line, exit code 1
+#   loader_signals    SIGTERM, SIGINT and SIGHUP while the loader is still
+#                     loading Qt, before the register's code runs; and a Qt
+#                     library that cannot be loaded: one line, exit code 1
+#   no_thread         no thread can be started (the library given is
+#                     preloaded): one line, exit code 1
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
-# Usage: hostile_start_test.sh PROGRAM CASE
+# Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY]
 program=$(realpath "$1")
 case_name=$2
+thread_refusal=${3:-}
 source "$(dirname "$0")/xvfb_session.sh"
 
 runtime="$workdir/runtime"
 mkdir -m 700 "$runtime"
 bus_pid=""
+holder_pid=""
 # A register that hangs does not take SIGTERM; it must not outlive the test.
 trap '[ -n "$register_pid" ] && kill -KILL "$register_pid" 2>/dev/null
       if [ -n "$bus_pid" ]; then kill -CONT "$bus_pid"; kill "$bus_pid"; fi 2>/dev/null
+      [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
       cleanup' EXIT
 
 # Where core files would go: "core" patterns without a pipe land in the
@@ -143,6 +151,59 @@ stop_stalled_bus() {
 # connection the stopped bus has accepted but not taken.
 bus_backlog() { awk -v path="$bus_path" '$NF == path' /proc/net/unix | wc -l; }
 
+# A library Qt needs, put first in the loader's search path as a FIFO: the
+# loader's open of it waits for a writer, and then its read for data. The
+# holder opens it for writing as soon as it has a reader (a non-blocking open
+# succeeds only then), says so by creating the file given, and holds it open,
+# so the loader waits in its read, until it is ended; then the loader reads
+# an empty file.
+start_fifo_holder() {
+    local fifo=$1 ready=$2
+    python3 - "$fifo" "$ready" <<'PY' &
+import errno, os, signal, sys, time
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+deadline = time.monotonic() + 20
+while True:
+    try:
+        fd = os.open(sys.argv[1], os.O_WRONLY | os.O_NONBLOCK)
+        break
+    except OSError as e:
+        if e.errno != errno.ENXIO or time.monotonic() > deadline:
+            sys.exit(1)
+        time.sleep(0.02)
+open(sys.argv[2], "w").close()
+time.sleep(60)
+PY
+    holder_pid=$!
+}
+
+# Ends the holder, which closes its end of the FIFO.
+release_fifo() {
+    kill "$holder_pid" 2>/dev/null || true
+    wait "$holder_pid" 2>/dev/null || true
+    holder_pid=""
+}
+
+# Waits until the program's loader has opened the FIFO.
+await_loader_on_fifo() {
+    local ready=$1
+    for _ in $(seq 200); do
+        [ -e "$ready" ] && return 0
+        kill -0 "$holder_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    fail "the loader never opened the FIFO in its search path ($(head -c 300 "$rundir/err"))"
+}
+
+# Whether the process catches each given signal (its SigCgt mask).
+catches_signals() {
+    local pid=$1 mask sig
+    mask=$(awk '$1 == "SigCgt:" {print $2}' "/proc/$pid/status") || return 1
+    for sig in "${@:2}"; do
+        (((0x$mask >> ($(kill -l "$sig") - 1)) & 1)) || return 1
+    done
+}
+
 case $case_name in
 stalled_bus)
     start_display 120
@@ -221,6 +282,47 @@ a display that does not exist|DISPLAY=:65519|the X display ":65519" cannot be re
 a Wayland socket that is not there|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$missing_socket|the Wayland display "$missing_socket" cannot be reached
 a platform plug-in that does not exist|QT_QPA_PLATFORM=nosuch DISPLAY=:65519|there is no Qt platform plug-in "nosuch"
 EOF_CASES
+    ;;
+loader_signals)
+    libraries="$workdir/libraries"
+    mkdir "$libraries"
+    fifo="$libraries/libQt6Core.so.6"
+    mkfifo "$fifo"
+    for sig in TERM INT HUP -; do
+        ready=$(mktemp -u "$workdir/ready.XXXXXX")
+        start_fifo_holder "$fifo" "$ready"
+        launch -u DISPLAY LD_LIBRARY_PATH="$libraries"
+        await_loader_on_fifo "$ready"
+        # The loader waits on the FIFO, so the program has not got past
+        # loading its libraries: its handlers are in place already or never
+        # were in time.
+        late=""
+        catches_signals "$register_pid" TERM INT HUP PIPE || late=" (its handlers were not in place yet)"
+        if [ "$sig" = - ]; then
+            release_fifo
+            expect_exit_code 1 "a Qt library could not be loaded$late"
+            no_core_file "a Qt library could not be loaded"
+            [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+            grep -q "^cashreg: the register cannot be loaded: .*libQt6Core\.so\.6" "$rundir/err" ||
+                fail "the line does not say which library could not be loaded: $(cat "$rundir/err")"
+        else
+            kill -"$sig" "$register_pid"
+            expect_exit_code 0 "SIG$sig while the loader was loading Qt$late"
+            no_core_file "SIG$sig while the loader was loading Qt"
+            release_fifo
+        fi
+        [ -z "$late" ] || fail "the program's signal handlers were not in place while the loader was loading Qt"
+    done
+    ;;
+no_thread)
+    [ -f "$thread_refusal" ] || fail "no library to refuse threads given"
+    start_display 120
+    launch LD_PRELOAD="$(realpath "$thread_refusal")"
+    expect_exit_code 1 "starting where no thread can be started"
+    no_core_file "starting where no thread can be started"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+    grep -qF "cannot go on without a thread Qt needs" "$rundir/err" ||
+        fail "the line does not say a thread is missing: $(cat "$rundir/err")"
     ;;
 *) fail "no such case: $case_name" ;;
 esac

@@ -1,12 +1,15 @@
 // The register's main block: the application object, the register form, the
-// message loop. The exit code is 0 on every way out of the loop.
+// message loop. The exit code is 0 on every way out of the loop. The
+// launcher calls it once the register's library and Qt are loaded.
 #include "forms/application.h"
 #include "forms/form_description.h"
 #include "mymenu.h"
+#include "register_entry.h"
 
 #include <cstdio>
+#include <type_traits>
 
-int main(int, char **argv) {
+extern "C" __attribute__((visibility("default"))) int cashreg_main(int, char **argv) {
     TApplication application(argv[0]);
     try {
         Application->Initialize();
@@ -18,3 +21,5 @@ int main(int, char **argv) {
     Application->Run();
     return 0;
 }
+
+static_assert(std::is_same_v<decltype(cashreg_main), cashreg_entry>);
