@@ -73,30 +73,6 @@ PY
     register_pid=$!
 }
 
-# Waits for the register's window to be up and painted.
-await_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
-        fail "the register window did not appear ($(head -c 300 "$rundir/err"))"
-    for _ in $(seq 100); do
-        [ "$(pixel_at 300 580)" = "000080" ] && return 0
-        sleep 0.1
-    done
-    fail "the register window was not painted navy"
-}
-
-# Waits for the register to end by itself and checks its exit code.
-expect_exit_code() {
-    local want=$1 after=$2 rc
-    for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$register_pid" 2>/dev/null && fail "the program kept running after $after"
-    set +e
-    wait "$register_pid"
-    rc=$?
-    set -e
-    register_pid=""
-    [ "$rc" -eq "$want" ] || fail "the program ended with exit code $rc after $after, not $want"
-}
-
 no_core_file() {
     if $cores_in_folder && compgen -G "$rundir/core*" >/dev/null; then fail "a core file appeared after $1"; fi
 }
@@ -118,7 +94,7 @@ click_changes_burger_count() {
 
 exit_button_ends_with_zero() {
     click_at 173 508
-    expect_exit_code 0 "Exit was clicked $1"
+    expect_register_exit "Exit was clicked $1" 0
     no_core_file "Exit $1"
 }
 
@@ -209,7 +185,7 @@ stalled_bus)
     start_display 120
     start_stalled_bus
     launch DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_path" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    await_window
+    await_register_window "$(head -c 300 "$rundir/err")"
     grep -q "session bus .* does not answer" "$rundir/err" ||
         fail "no word of the silent bus on standard error: $(cat "$rundir/err")" \
             "(the bus: $(grep State "/proc/$bus_pid/status"), $(($(bus_backlog) - 1)) connections waiting)"
@@ -220,7 +196,7 @@ stalled_bus)
 address_limit)
     start_display 120
     launch --vm-limit 100000
-    await_window
+    await_register_window "$(head -c 300 "$rundir/err")"
     click_changes_burger_count "starting in 100 MB"
     exit_button_ends_with_zero "in 100 MB"
     ;;
@@ -234,7 +210,7 @@ blocked_signals)
         for _ in $(seq 200); do [ "$(bus_backlog)" -gt "$backlog" ] && break; sleep 0.05; done
         [ "$(bus_backlog)" -gt "$backlog" ] || fail "the program never reached the session bus"
         kill -"$sig" "$register_pid"
-        expect_exit_code 0 "SIG$sig while start-up waited on the bus"
+        expect_register_exit "SIG$sig while start-up waited on the bus" 0
         no_core_file "SIG$sig while start-up waited on the bus"
         stop_stalled_bus
     done
@@ -243,12 +219,12 @@ box_signals)
     start_display 120
     for sig in TERM INT HUP; do
         launch
-        await_window
+        await_register_window "$(head -c 300 "$rundir/err")"
         click_at 173 412
         timeout 10 xdotool search --sync --onlyvisible --name '^cashreg$' >/dev/null ||
             fail "Serve opened no notice box"
         kill -"$sig" "$register_pid"
-        expect_exit_code 0 "SIG$sig while the notice box was open"
+        expect_register_exit "SIG$sig while the notice box was open" 0
         no_core_file "SIG$sig while the notice box was open"
     done
     ;;
@@ -257,14 +233,14 @@ broken_pipe)
     # Qt's plug-in report is written to standard error while the platform
     # starts; here nobody reads it.
     launch --closed-stderr QT_DEBUG_PLUGINS=1
-    await_window
+    await_register_window "$(head -c 300 "$rundir/err")"
     kill -PIPE "$register_pid"
     click_changes_burger_count "SIGPIPE"
     # The end of the session: Qt's last words go into the closed pipe too.
     kill "$server_pid"
     wait "$server_pid" 2>/dev/null || true
     server_pid=""
-    expect_exit_code 0 "the display went away with standard error closed"
+    expect_register_exit "the display went away with standard error closed" 0
     no_core_file "the display went away"
     ;;
 no_display)
@@ -272,7 +248,7 @@ no_display)
     while IFS='|' read -r label settings expected; do
         # shellcheck disable=SC2086
         launch $settings
-        expect_exit_code 1 "starting with $label"
+        expect_register_exit "starting with $label" 1
         no_core_file "starting with $label"
         [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "with $label, not one line: $(cat "$rundir/err")"
         grep -qF "$expected" "$rundir/err" || fail "with $label, the line does not say $expected: $(cat "$rundir/err")"
@@ -300,14 +276,14 @@ loader_signals)
         catches_signals "$register_pid" TERM INT HUP PIPE || late=" (its handlers were not in place yet)"
         if [ "$sig" = - ]; then
             release_fifo
-            expect_exit_code 1 "a Qt library could not be loaded$late"
+            expect_register_exit "a Qt library could not be loaded$late" 1
             no_core_file "a Qt library could not be loaded"
             [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
             grep -q "^cashreg: the register cannot be loaded: .*libQt6Core\.so\.6" "$rundir/err" ||
                 fail "the line does not say which library could not be loaded: $(cat "$rundir/err")"
         else
             kill -"$sig" "$register_pid"
-            expect_exit_code 0 "SIG$sig while the loader was loading Qt$late"
+            expect_register_exit "SIG$sig while the loader was loading Qt$late" 0
             no_core_file "SIG$sig while the loader was loading Qt"
             release_fifo
         fi
@@ -318,7 +294,7 @@ no_thread)
     [ -f "$thread_refusal" ] || fail "no library to refuse threads given"
     start_display 120
     launch LD_PRELOAD="$(realpath "$thread_refusal")"
-    expect_exit_code 1 "starting where no thread can be started"
+    expect_register_exit "starting where no thread can be started" 1
     no_core_file "starting where no thread can be started"
     [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
     grep -qF "cannot go on without a thread Qt needs" "$rundir/err" ||

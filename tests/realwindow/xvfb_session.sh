@@ -42,12 +42,18 @@ wait_painted() {
     fail "the register window was not painted navy"
 }
 
+# Waits until the register's window is shown and painted; what is given
+# goes into the failure.
+await_register_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
+        fail "the register window did not appear${1:+ ($1)}"
+    wait_painted 300 580
+}
+
 # Usage: start_register PROGRAM [VARIABLE=VALUE...]
 start_register() {
     launch_register "$@"
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
-        fail "the register window did not appear"
-    wait_painted 300 580
+    await_register_window
 }
 
 # The top-left corner of the window's client area on the screen (inside
@@ -76,9 +82,10 @@ count_colour() {
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # Waits for the register to end by itself after what the caller did, and
-# checks that it ended with exit code 0.
+# checks its exit code: 0 unless another is given.
+# Usage: expect_register_exit WHAT_WAS_DONE [EXIT_CODE]
 expect_register_exit() {
-    local after=$1 rc
+    local after=$1 want=${2:-0} rc
     for _ in $(seq 100); do kill -0 "$register_pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$register_pid" 2>/dev/null; then fail "the program kept running after $after"; fi
     set +e
@@ -86,5 +93,5 @@ expect_register_exit() {
     rc=$?
     set -e
     register_pid=""
-    [ "$rc" -eq 0 ] || fail "the program ended with exit code $rc after $after"
+    [ "$rc" -eq "$want" ] || fail "the program ended with exit code $rc after $after, not $want"
 }
