@@ -72,8 +72,8 @@ base_start_ir=$(startup_instructions "$build/bench/baseline_program")
 reg_start_ir=$(startup_instructions "$build/src/cashreg")
 row "start-up until idle, instructions" "$reg_start_ir" "$base_start_ir" "$(ratio "$reg_start_ir" "$base_start_ir")" \
     "for scale"
-kill "$xvfb_pid"
-xvfb_pid=""
+kill "$server_pid"
+server_pid=""
 unset DISPLAY
 
 echo "== 2. one plus press, in instructions (callgrind) and in time (offscreen)"
