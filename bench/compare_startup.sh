@@ -17,6 +17,7 @@ build=$(realpath -m "${4:-$tree/build-bench}")
 [ -x "$build/bench/first_paint" ] || { echo "no $build/bench/first_paint: run bench/run_all.sh first" >&2; exit 1; }
 
 source "$tree/tests/realwindow/xvfb_session.sh"
+source "$tree/bench/startup_instructions.sh"
 mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR="$workdir/runtime"
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_FONT_DPI
@@ -26,28 +27,11 @@ start_display 120
 echo "== first paint and peak memory, $rounds rounds (baseline: $old, program: $new)"
 "$build/bench/first_paint" "$rounds" "$old" "$new"
 
-# Instructions of one start: up to the first flush, and until idle.
-instructions() {
-    local out="$workdir/callgrind.$RANDOM" pid first total=0 f
-    valgrind --tool=callgrind --dump-before='QBackingStore::flush*' --callgrind-out-file="$out" "$1" \
-        >/dev/null 2>&1 &
-    pid=$!
-    timeout 120 xdotool search --sync --onlyvisible --name 'Cash Register$' >/dev/null
-    sleep 2
-    callgrind_control -d "$pid" >/dev/null
-    kill "$pid"
-    wait "$pid" || true
-    first=$(awk '$1 == "totals:" {print $2}' "$out.1")
-    # Every dump up to the one asked for; the one written at exit is not
-    # start-up.
-    for f in "$out".*; do total=$((total + $(awk '$1 == "totals:" {print $2}' "$f"))); done
-    echo "$first $total"
-}
 echo "== start-up instructions (callgrind): to the first flush, until idle"
 for round in 1 2 3; do
     for which in old new; do
         program=$old
         [ $which = new ] && program=$new
-        echo "$which round $round: $(instructions "$program")"
+        echo "$which round $round: $(startup_instructions "$program")"
     done
 done

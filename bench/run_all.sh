@@ -57,19 +57,9 @@ row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$rss" "goal <= 1.05"
 # The same start-ups in instructions, which do not move from run to run:
 # from exec until the program sits idle with its window painted and its
 # deferred start-up work done.
-startup_instructions() {
-    local out="$workdir/start.$(basename "$1")" pid
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1 &
-    pid=$!
-    timeout 60 xdotool search --sync --onlyvisible --name 'Cash Register$' >/dev/null
-    sleep 2
-    callgrind_control -d "$pid" >/dev/null
-    kill "$pid"
-    wait "$pid" || true
-    awk '$1 == "totals:" {print $2}' "$out.1"
-}
-base_start_ir=$(startup_instructions "$build/bench/baseline_program")
-reg_start_ir=$(startup_instructions "$build/src/cashreg")
+source bench/startup_instructions.sh
+base_start_ir=$(startup_instructions "$build/bench/baseline_program" | cut -d" " -f2)
+reg_start_ir=$(startup_instructions "$build/src/cashreg" | cut -d" " -f2)
 row "start-up until idle, instructions" "$reg_start_ir" "$base_start_ir" "$(ratio "$reg_start_ir" "$base_start_ir")" \
     "for scale"
 kill "$server_pid"
