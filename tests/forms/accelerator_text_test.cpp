@@ -11,28 +11,22 @@ private slots:
     void shownCaption_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no mark") << "Serve"
-                                 << "Serve";
-        QTest::newRow("accelerator") << "&7"
-                                     << "7";
-        QTest::newRow("mark inside") << "New &Order"
-                                     << "New Order";
-        QTest::newRow("doubled") << "Fish && Chips"
-                                 << "Fish & Chips";
-        QTest::newRow("three in a row") << "a&&&b"
-                                        << "a&b";
-        QTest::newRow("trailing mark") << "Tripe&"
-                                       << "Tripe";
-        QTest::newRow("only a mark") << "&"
-                                     << "";
-        QTest::newRow("empty") << ""
-                               << "";
+        // clang-format off
+        QTest::newRow("no mark") << "Serve" << "Serve";
+        QTest::newRow("accelerator") << "&7" << "7";
+        QTest::newRow("mark inside") << "New &Order" << "New Order";
+        QTest::newRow("doubled") << "Fish && Chips" << "Fish & Chips";
+        QTest::newRow("three in a row") << "a&&&b" << "a&b";
+        QTest::newRow("trailing mark") << "Tripe&" << "Tripe";
+        QTest::newRow("only a mark") << "&" << "";
+        QTest::newRow("empty") << "" << "";
         // A mark before a character outside the basic plane hides neither
         // half of it.
         QTest::newRow("before a pair")
             << QString::fromUtf8("&\xF0\x9F\x8D\x94 1") << QString::fromUtf8("\xF0\x9F\x8D\x94 1");
         QTest::newRow("symbol with a mark")
             << QString::fromUtf8("R&&D \xE2\x82\xAC") << QString::fromUtf8("R&D \xE2\x82\xAC");
+        // clang-format on
     }
 
     void shownCaption() {
@@ -45,11 +39,13 @@ private slots:
     // A text put in as a literal caption shows exactly as it was.
     void literalCaptionShowsItself_data() {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("plain") << "$5.00";
         QTest::newRow("ampersand") << "$5&00";
         QTest::newRow("doubled") << "&&";
         QTest::newRow("trailing") << "R&";
         QTest::newRow("empty") << "";
+        // clang-format on
     }
 
     void literalCaptionShowsItself() {

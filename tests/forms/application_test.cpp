@@ -15,18 +15,14 @@ private slots:
     void titleFromProgramFile_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/cashreg"
-                               << "cashreg";
-        QTest::newRow("upper case with extension") << "C:/SHOP/CASHREG.EXE"
-                                                   << "Cashreg";
-        QTest::newRow("first character kept") << "/opt/cashReg"
-                                              << "cashreg";
-        QTest::newRow("cut at the first full stop") << "/x/Till.v2.bin"
-                                                    << "Till";
-        QTest::newRow("non-ASCII lowered") << "/x/K\u00c4SSE"
-                                           << "K\u00e4sse";
-        QTest::newRow("nothing before the stop") << "/x/.hidden"
-                                                 << "";
+        // clang-format off
+        QTest::newRow("plain") << "/usr/bin/cashreg" << "cashreg";
+        QTest::newRow("upper case with extension") << "C:/SHOP/CASHREG.EXE" << "Cashreg";
+        QTest::newRow("first character kept") << "/opt/cashReg" << "cashreg";
+        QTest::newRow("cut at the first full stop") << "/x/Till.v2.bin" << "Till";
+        QTest::newRow("non-ASCII lowered") << "/x/K\u00c4SSE" << "K\u00e4sse";
+        QTest::newRow("nothing before the stop") << "/x/.hidden" << "";
+        // clang-format on
     }
 
     void titleFromProgramFile() {
@@ -38,22 +34,16 @@ private slots:
     void errorBoxFullStopRule_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Invalid class typecast"
-                                << "Invalid class typecast.";
-        QTest::newRow("digit") << "code 5"
-                               << "code 5.";
-        QTest::newRow("quote") << "'x' bad'"
-                               << "'x' bad'";
-        QTest::newRow("exclamation") << "Stop!"
-                                     << "Stop!";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("parenthesis") << "(none)"
-                                     << "(none)";
-        QTest::newRow("slash is above the stop") << "a/b/"
-                                                 << "a/b/.";
-        QTest::newRow("empty") << ""
-                               << "";
+        // clang-format off
+        QTest::newRow("letter") << "Invalid class typecast" << "Invalid class typecast.";
+        QTest::newRow("digit") << "code 5" << "code 5.";
+        QTest::newRow("quote") << "'x' bad'" << "'x' bad'";
+        QTest::newRow("exclamation") << "Stop!" << "Stop!";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("parenthesis") << "(none)" << "(none)";
+        QTest::newRow("slash is above the stop") << "a/b/" << "a/b/.";
+        QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
 
     void errorBoxFullStopRule() {

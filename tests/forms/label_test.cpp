@@ -26,34 +26,24 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("fontHeight");
         // The ink of these reaches past their advance in the register's face.
-        QTest::newRow("dollar sign") << "$"
-                                     << "$" << -17;
-        QTest::newRow("zero") << "0"
-                              << "0" << -17;
-        QTest::newRow("item name") << "Chunder Burger"
-                                   << "Chunder Burger" << -17;
-        QTest::newRow("three-digit count") << "255"
-                                           << "255" << -17;
-        QTest::newRow("heading") << "Welcome to Gristlewicks"
-                                 << "Welcome to Gristlewicks" << -25;
-        QTest::newRow("small font") << "$12.50"
-                                    << "$12.50" << -10;
+        // clang-format off
+        QTest::newRow("dollar sign") << "$" << "$" << -17;
+        QTest::newRow("zero") << "0" << "0" << -17;
+        QTest::newRow("item name") << "Chunder Burger" << "Chunder Burger" << -17;
+        QTest::newRow("three-digit count") << "255" << "255" << -17;
+        QTest::newRow("heading") << "Welcome to Gristlewicks" << "Welcome to Gristlewicks" << -25;
+        QTest::newRow("small font") << "$12.50" << "$12.50" << -10;
         // Fonts whose line is a pixel taller than their rounded ascent and descent.
-        QTest::newRow("tag line") << "Things that make you go erk...."
-                                  << "Things that make you go erk...." << -20;
-        QTest::newRow("count at 144 dpi") << "0"
-                                          << "0" << -16;
+        QTest::newRow("tag line")
+            << "Things that make you go erk...." << "Things that make you go erk...." << -20;
+        QTest::newRow("count at 144 dpi") << "0" << "0" << -16;
         // An accelerator's "&" is not shown and takes no room; "&&" shows one.
-        QTest::newRow("accelerator") << "&7"
-                                     << "7" << -17;
-        QTest::newRow("doubled ampersand") << "Fish && Chips"
-                                           << "Fish & Chips" << -17;
-        QTest::newRow("trailing ampersand") << "Tripe&"
-                                            << "Tripe" << -17;
-        QTest::newRow("empty") << ""
-                               << " " << -17;
-        QTest::newRow("only an ampersand") << "&"
-                                           << " " << -17;
+        QTest::newRow("accelerator") << "&7" << "7" << -17;
+        QTest::newRow("doubled ampersand") << "Fish && Chips" << "Fish & Chips" << -17;
+        QTest::newRow("trailing ampersand") << "Tripe&" << "Tripe" << -17;
+        QTest::newRow("empty") << "" << " " << -17;
+        QTest::newRow("only an ampersand") << "&" << " " << -17;
+        // clang-format on
     }
 
     void sizeIsTheAdvanceOfTheShownText() {

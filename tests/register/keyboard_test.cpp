@@ -96,134 +96,42 @@ private slots:
         QTest::addColumn<QString>("tendered");
         QTest::addColumn<QString>("burgers");
 
-        QTest::newRow("focus starts on the first plus") << ""
-                                                        << ""
-                                                        << "a"
-                                                        << ""
-                                                        << "0";
-        QTest::newRow("Enter presses the focused plus") << ""
-                                                        << "Enter"
-                                                        << "a"
-                                                        << ""
-                                                        << "1";
-        QTest::newRow("keypad Enter too") << ""
-                                          << "KEnter"
-                                          << "a"
-                                          << ""
-                                          << "1";
-        QTest::newRow("Space presses on release") << ""
-                                                  << "Space Space"
-                                                  << "a"
-                                                  << ""
-                                                  << "2";
-        QTest::newRow("Enter with a modifier does nothing") << ""
-                                                            << "S-Enter C-Enter A-Enter"
-                                                            << "a"
-                                                            << ""
-                                                            << "0";
-        QTest::newRow("Escape does nothing") << ""
-                                             << "Esc"
-                                             << "a"
-                                             << ""
-                                             << "0";
-        QTest::newRow("Alt+Space is not an accelerator") << ""
-                                                         << "A-Space"
-                                                         << "a"
-                                                         << ""
-                                                         << "0";
-        QTest::newRow("digits and point type without moving focus") << ""
-                                                                    << "7 . 5"
-                                                                    << "a"
-                                                                    << "7.5"
-                                                                    << "0";
-        QTest::newRow("Alt+digit is the same") << ""
-                                               << "A-7 A-. A-0"
-                                               << "a"
-                                               << "7.0"
-                                               << "0";
-        QTest::newRow("numeric keypad digits") << ""
-                                               << "KP-1 KP-2"
-                                               << "a"
-                                               << "12"
-                                               << "0";
-        QTest::newRow("other characters do nothing") << ""
-                                                     << "+ - E N C S e x"
-                                                     << "a"
-                                                     << ""
-                                                     << "0";
-        QTest::newRow("Tab moves on") << ""
-                                      << "Tab"
-                                      << "b"
-                                      << ""
-                                      << "0";
-        QTest::newRow("Shift+Tab from the first wraps to Serve") << ""
-                                                                 << "S-Tab"
-                                                                 << "change"
-                                                                 << ""
-                                                                 << "0";
-        QTest::newRow("Ctrl+Tab and Alt+Tab do nothing") << ""
-                                                         << "C-Tab A-Tab"
-                                                         << "a"
-                                                         << ""
-                                                         << "0";
-        QTest::newRow("Left from the first wraps to Serve") << ""
-                                                            << "Left"
-                                                            << "change"
-                                                            << ""
-                                                            << "0";
-        QTest::newRow("Up goes back too") << "b"
-                                          << "Up"
-                                          << "a"
-                                          << ""
-                                          << "0";
-        QTest::newRow("Right goes by focus order, not position") << "nine"
-                                                                 << "Right"
-                                                                 << "eight"
-                                                                 << "9"
-                                                                 << "0";
-        QTest::newRow("Down too") << "nine"
-                                  << "Down"
-                                  << "eight"
-                                  << "9"
-                                  << "0";
-        QTest::newRow("arrows with Shift or Ctrl still move") << "nine"
-                                                              << "S-Right C-Down"
-                                                              << "seven"
-                                                              << "9"
-                                                              << "0";
-        QTest::newRow("arrows with Alt do nothing") << "nine"
-                                                    << "A-Right A-Left"
-                                                    << "nine"
-                                                    << "9"
-                                                    << "0";
-        QTest::newRow("after the keypad comes Exit") << "point"
-                                                     << "Tab"
-                                                     << "done"
-                                                     << "."
-                                                     << "0";
-        QTest::newRow("command column runs upwards") << "point"
-                                                     << "Tab Tab Tab Tab"
-                                                     << "change"
-                                                     << "."
-                                                     << "0";
-        QTest::newRow("Tab from Serve wraps to the first plus") << "point"
-                                                                << "Tab Tab Tab Tab Tab"
-                                                                << "a"
-                                                                << "."
-                                                                << "0";
+        // clang-format off
+        QTest::newRow("focus starts on the first plus") << "" << "" << "a" << "" << "0";
+        QTest::newRow("Enter presses the focused plus") << "" << "Enter" << "a" << "" << "1";
+        QTest::newRow("keypad Enter too") << "" << "KEnter" << "a" << "" << "1";
+        QTest::newRow("Space presses on release") << "" << "Space Space" << "a" << "" << "2";
+        QTest::newRow("Enter with a modifier does nothing")
+            << "" << "S-Enter C-Enter A-Enter" << "a" << "" << "0";
+        QTest::newRow("Escape does nothing") << "" << "Esc" << "a" << "" << "0";
+        QTest::newRow("Alt+Space is not an accelerator") << "" << "A-Space" << "a" << "" << "0";
+        QTest::newRow("digits and point type without moving focus") << "" << "7 . 5" << "a" << "7.5" << "0";
+        QTest::newRow("Alt+digit is the same") << "" << "A-7 A-. A-0" << "a" << "7.0" << "0";
+        QTest::newRow("numeric keypad digits") << "" << "KP-1 KP-2" << "a" << "12" << "0";
+        QTest::newRow("other characters do nothing") << "" << "+ - E N C S e x" << "a" << "" << "0";
+        QTest::newRow("Tab moves on") << "" << "Tab" << "b" << "" << "0";
+        QTest::newRow("Shift+Tab from the first wraps to Serve") << "" << "S-Tab" << "change" << "" << "0";
+        QTest::newRow("Ctrl+Tab and Alt+Tab do nothing") << "" << "C-Tab A-Tab" << "a" << "" << "0";
+        QTest::newRow("Left from the first wraps to Serve") << "" << "Left" << "change" << "" << "0";
+        QTest::newRow("Up goes back too") << "b" << "Up" << "a" << "" << "0";
+        QTest::newRow("Right goes by focus order, not position")
+            << "nine" << "Right" << "eight" << "9" << "0";
+        QTest::newRow("Down too") << "nine" << "Down" << "eight" << "9" << "0";
+        QTest::newRow("arrows with Shift or Ctrl still move")
+            << "nine" << "S-Right C-Down" << "seven" << "9" << "0";
+        QTest::newRow("arrows with Alt do nothing") << "nine" << "A-Right A-Left" << "nine" << "9" << "0";
+        QTest::newRow("after the keypad comes Exit") << "point" << "Tab" << "done" << "." << "0";
+        QTest::newRow("command column runs upwards")
+            << "point" << "Tab Tab Tab Tab" << "change" << "." << "0";
+        QTest::newRow("Tab from Serve wraps to the first plus")
+            << "point" << "Tab Tab Tab Tab Tab" << "a" << "." << "0";
         QTest::newRow("twenty-five tabs come round") << "" << QString("Tab ").repeated(25) << "a"
                                                      << ""
                                                      << "0";
-        QTest::newRow("a clicked button takes the focus; Enter presses it again") << "seven"
-                                                                                  << "Enter"
-                                                                                  << "seven"
-                                                                                  << "77"
-                                                                                  << "0";
-        QTest::newRow("an accelerator leaves the focus") << "b"
-                                                         << "3"
-                                                         << "b"
-                                                         << "3"
-                                                         << "0";
+        QTest::newRow("a clicked button takes the focus; Enter presses it again")
+            << "seven" << "Enter" << "seven" << "77" << "0";
+        QTest::newRow("an accelerator leaves the focus") << "b" << "3" << "b" << "3" << "0";
+        // clang-format on
     }
 
     void keys() {
@@ -254,58 +162,24 @@ private slots:
         QTest::addColumn<QString>("burgers");
         QTest::addColumn<QString>("tendered");
 
-        QTest::newRow("Space tapped") << "Space"
-                                      << "down up"
-                                      << "1"
-                                      << "";
-        QTest::newRow("Space tapped twice") << "Space"
-                                            << "down up down up"
-                                            << "2"
-                                            << "";
-        QTest::newRow("Space held, repeats marked") << "Space"
-                                                    << "down pair* pair* pair* up"
-                                                    << "1"
-                                                    << "";
-        QTest::newRow("Space held, repeats unrecognised") << "Space"
-                                                          << "down pair pair pair up"
-                                                          << "1"
-                                                          << "";
-        QTest::newRow("Space held, repeats partly recognised") << "Space"
-                                                               << "down pair* pair pair* pair pair up"
-                                                               << "1"
-                                                               << "";
-        QTest::newRow("Space held, repeats as presses alone") << "Space"
-                                                              << "down down+ down+ down+ up"
-                                                              << "1"
-                                                              << "";
-        QTest::newRow("Space held twice") << "Space"
-                                          << "down pair pair up down pair* pair up"
-                                          << "2"
-                                          << "";
-        QTest::newRow("Enter held, repeats marked") << "Enter"
-                                                    << "down pair* pair* pair* up"
-                                                    << "4"
-                                                    << "";
-        QTest::newRow("Enter held, repeats unrecognised") << "Enter"
-                                                          << "down pair pair up"
-                                                          << "3"
-                                                          << "";
-        QTest::newRow("Enter held, repeats as presses alone") << "Enter"
-                                                              << "down down+ down+ up"
-                                                              << "3"
-                                                              << "";
-        QTest::newRow("digit held, repeats marked") << "9"
-                                                    << "down pair* pair* pair* up"
-                                                    << "0"
-                                                    << "9999";
-        QTest::newRow("digit held, repeats unrecognised") << "9"
-                                                          << "down pair pair up"
-                                                          << "0"
-                                                          << "999";
-        QTest::newRow("digit held, repeats as presses alone") << "9"
-                                                              << "down down+ down+ up"
-                                                              << "0"
-                                                              << "999";
+        // clang-format off
+        QTest::newRow("Space tapped") << "Space" << "down up" << "1" << "";
+        QTest::newRow("Space tapped twice") << "Space" << "down up down up" << "2" << "";
+        QTest::newRow("Space held, repeats marked") << "Space" << "down pair* pair* pair* up" << "1" << "";
+        QTest::newRow("Space held, repeats unrecognised") << "Space" << "down pair pair pair up" << "1" << "";
+        QTest::newRow("Space held, repeats partly recognised")
+            << "Space" << "down pair* pair pair* pair pair up" << "1" << "";
+        QTest::newRow("Space held, repeats as presses alone")
+            << "Space" << "down down+ down+ down+ up" << "1" << "";
+        QTest::newRow("Space held twice") << "Space" << "down pair pair up down pair* pair up" << "2" << "";
+        QTest::newRow("Enter held, repeats marked") << "Enter" << "down pair* pair* pair* up" << "4" << "";
+        QTest::newRow("Enter held, repeats unrecognised") << "Enter" << "down pair pair up" << "3" << "";
+        QTest::newRow("Enter held, repeats as presses alone")
+            << "Enter" << "down down+ down+ up" << "3" << "";
+        QTest::newRow("digit held, repeats marked") << "9" << "down pair* pair* pair* up" << "0" << "9999";
+        QTest::newRow("digit held, repeats unrecognised") << "9" << "down pair pair up" << "0" << "999";
+        QTest::newRow("digit held, repeats as presses alone") << "9" << "down down+ down+ up" << "0" << "999";
+        // clang-format on
     }
 
     void heldKeys() {
@@ -341,12 +215,14 @@ private slots:
     void boxesCloseByKeyAndGiveTheFocusBack_data() {
         QTest::addColumn<int>("closeKey");
         QTest::addColumn<bool>("errorBox");
+        // clang-format off
         QTest::newRow("message, Enter") << int(Qt::Key_Return) << false;
         QTest::newRow("message, Space") << int(Qt::Key_Space) << false;
         QTest::newRow("message, Escape") << int(Qt::Key_Escape) << false;
         QTest::newRow("error, Enter") << int(Qt::Key_Return) << true;
         QTest::newRow("error, Space") << int(Qt::Key_Space) << true;
         QTest::newRow("error, Escape") << int(Qt::Key_Escape) << true;
+        // clang-format on
     }
 
     void boxesCloseByKeyAndGiveTheFocusBack() {

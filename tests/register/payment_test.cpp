@@ -22,109 +22,38 @@ private slots:
 
         const QString noFunds = QStringLiteral("Please enter some funds!");
         const QString short_ = QStringLiteral("Please enter sufficient funds!");
-        QTest::newRow("empty tender, empty order") << ""
-                                                   << ""
-                                                   << "" << noFunds;
-        QTest::newRow("empty tender") << "a"
-                                      << ""
-                                      << "" << noFunds;
-        QTest::newRow("two burgers, exact") << "a a"
-                                            << "five"
-                                            << "$0.00"
-                                            << "";
-        QTest::newRow("two burgers, twenty") << "a a"
-                                             << "two zero"
-                                             << "$15.00"
-                                             << "";
-        QTest::newRow("two burgers, a cent short") << "a a"
-                                                   << "four point nine nine"
-                                                   << "" << short_;
-        QTest::newRow("roach, exact") << "e e e"
-                                      << "four point five"
-                                      << "$0.00"
-                                      << "";
-        QTest::newRow("tuna, exact") << "d"
-                                     << "one point three five"
-                                     << "$0.00"
-                                     << "";
-        QTest::newRow("tuna, trailing zero") << "d"
-                                             << "one point three five zero"
-                                             << "$0.00"
-                                             << "";
-        QTest::newRow("tuna, a cent more") << "d"
-                                           << "one point three six"
-                                           << "$0.01"
-                                           << "";
-        QTest::newRow("tuna, a cent less") << "d"
-                                           << "one point three four"
-                                           << "" << short_;
-        QTest::newRow("tuna, a fraction of a cent less") << "d"
-                                                         << "one point three four nine"
-                                                         << "" << short_;
-        QTest::newRow("two tuna, exact") << "d d"
-                                         << "two point seven"
-                                         << "$0.00"
-                                         << "";
-        QTest::newRow("three flies, exact") << "b b b"
-                                            << "three point six"
-                                            << "$0.00"
-                                            << "";
-        QTest::newRow("three flies, a cent less") << "b b b"
-                                                  << "three point five nine"
-                                                  << "" << short_;
-        QTest::newRow("four tripe, exact") << "c c c c"
-                                           << "eight point four"
-                                           << "$0.00"
-                                           << "";
-        QTest::newRow("burger and flies, exact") << "a b"
-                                                 << "three point seven"
-                                                 << "$0.00"
-                                                 << "";
-        QTest::newRow("one of each, exact") << "a b c d e"
-                                            << "eight point six five"
-                                            << "$0.00"
-                                            << "";
-        QTest::newRow("one of each, ten") << "a b c d e"
-                                          << "one zero"
-                                          << "$1.35"
-                                          << "";
-        QTest::newRow("tuna added and removed, zero") << "d i"
-                                                      << "zero"
-                                                      << "$0.00"
-                                                      << "";
-        QTest::newRow("flies added and removed, zero") << "b g"
-                                                       << "zero"
-                                                       << "$0.00"
-                                                       << "";
-        QTest::newRow("point alone is zero") << ""
-                                             << "point"
-                                             << "$0.00"
-                                             << "";
-        QTest::newRow("point alone on an order") << "a"
-                                                 << "point"
-                                                 << "" << short_;
-        QTest::newRow("five point") << ""
-                                    << "five point"
-                                    << "$5.00"
-                                    << "";
-        QTest::newRow("point five") << ""
-                                    << "point five"
-                                    << "$0.50"
-                                    << "";
-        QTest::newRow("leading zeros") << "a"
-                                       << "zero zero three"
-                                       << "$0.50"
-                                       << "";
-        QTest::newRow("ten million") << ""
-                                     << "one zero zero zero zero zero zero zero"
-                                     << "1E7"
-                                     << "";
-        QTest::newRow("just under ten million") << ""
-                                                << "nine nine nine nine nine nine nine point four nine"
-                                                << "$9,999,999.00"
-                                                << "";
-        QTest::newRow("four hundred nines") << "a" << QString("nine ").repeated(400) << "1E400"
-                                            << "";
+        // clang-format off
+        QTest::newRow("empty tender, empty order") << "" << "" << "" << noFunds;
+        QTest::newRow("empty tender") << "a" << "" << "" << noFunds;
+        QTest::newRow("two burgers, exact") << "a a" << "five" << "$0.00" << "";
+        QTest::newRow("two burgers, twenty") << "a a" << "two zero" << "$15.00" << "";
+        QTest::newRow("two burgers, a cent short") << "a a" << "four point nine nine" << "" << short_;
+        QTest::newRow("roach, exact") << "e e e" << "four point five" << "$0.00" << "";
+        QTest::newRow("tuna, exact") << "d" << "one point three five" << "$0.00" << "";
+        QTest::newRow("tuna, trailing zero") << "d" << "one point three five zero" << "$0.00" << "";
+        QTest::newRow("tuna, a cent more") << "d" << "one point three six" << "$0.01" << "";
+        QTest::newRow("tuna, a cent less") << "d" << "one point three four" << "" << short_;
+        QTest::newRow("tuna, a fraction of a cent less")
+            << "d" << "one point three four nine" << "" << short_;
+        QTest::newRow("two tuna, exact") << "d d" << "two point seven" << "$0.00" << "";
+        QTest::newRow("three flies, exact") << "b b b" << "three point six" << "$0.00" << "";
+        QTest::newRow("three flies, a cent less") << "b b b" << "three point five nine" << "" << short_;
+        QTest::newRow("four tripe, exact") << "c c c c" << "eight point four" << "$0.00" << "";
+        QTest::newRow("burger and flies, exact") << "a b" << "three point seven" << "$0.00" << "";
+        QTest::newRow("one of each, exact") << "a b c d e" << "eight point six five" << "$0.00" << "";
+        QTest::newRow("one of each, ten") << "a b c d e" << "one zero" << "$1.35" << "";
+        QTest::newRow("tuna added and removed, zero") << "d i" << "zero" << "$0.00" << "";
+        QTest::newRow("flies added and removed, zero") << "b g" << "zero" << "$0.00" << "";
+        QTest::newRow("point alone is zero") << "" << "point" << "$0.00" << "";
+        QTest::newRow("point alone on an order") << "a" << "point" << "" << short_;
+        QTest::newRow("five point") << "" << "five point" << "$5.00" << "";
+        QTest::newRow("point five") << "" << "point five" << "$0.50" << "";
+        QTest::newRow("leading zeros") << "a" << "zero zero three" << "$0.50" << "";
+        QTest::newRow("ten million") << "" << "one zero zero zero zero zero zero zero" << "1E7" << "";
+        QTest::newRow("just under ten million")
+            << "" << "nine nine nine nine nine nine nine point four nine" << "$9,999,999.00" << "";
+        QTest::newRow("four hundred nines") << "a" << QString("nine ").repeated(400) << "1E400" << "";
+        // clang-format on
     }
 
     void serve() {
@@ -159,10 +88,10 @@ private slots:
     void twoPointsFailWithTheConversionMessage_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("3.7.0") << "three point seven point zero"
-                               << "3.7.0";
-        QTest::newRow("two points alone") << "point point"
-                                          << "..";
+        // clang-format off
+        QTest::newRow("3.7.0") << "three point seven point zero" << "3.7.0";
+        QTest::newRow("two points alone") << "point point" << "..";
+        // clang-format on
     }
 
     void twoPointsFailWithTheConversionMessage() {
@@ -235,9 +164,10 @@ private slots:
     void aHundredThousandCharacterTender_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("change");
+        // clang-format off
         QTest::newRow("too large for the range") << QString(100000, QLatin1Char('9')) << "";
-        QTest::newRow("leading zeros") << QString(99999, QLatin1Char('0')) + "7"
-                                       << "$4.50";
+        QTest::newRow("leading zeros") << QString(99999, QLatin1Char('0')) + "7" << "$4.50";
+        // clang-format on
     }
 
     void aHundredThousandCharacterTender() {

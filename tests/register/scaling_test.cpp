@@ -267,45 +267,21 @@ private slots:
         QTest::addColumn<int>("removes");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("movedLeft");
-        QTest::newRow("burger 0") << "a"
-                                  << "f"
-                                  << "lburgernum" << 0 << 0 << 0 << false;
-        QTest::newRow("burger 9") << "a"
-                                  << "f"
-                                  << "lburgernum" << 9 << 0 << 9 << false;
-        QTest::newRow("burger 10") << "a"
-                                   << "f"
-                                   << "lburgernum" << 10 << 0 << 10 << false;
-        QTest::newRow("burger 99") << "a"
-                                   << "f"
-                                   << "lburgernum" << 99 << 0 << 99 << false;
-        QTest::newRow("burger 100") << "a"
-                                    << "f"
-                                    << "lburgernum" << 100 << 0 << 100 << true;
-        QTest::newRow("burger 255") << "a"
-                                    << "f"
-                                    << "lburgernum" << 255 << 0 << 255 << true;
-        QTest::newRow("burger back to 99") << "a"
-                                           << "f"
-                                           << "lburgernum" << 100 << 1 << 99 << false;
-        QTest::newRow("burger back to 0") << "a"
-                                          << "f"
-                                          << "lburgernum" << 255 << 255 << 0 << false;
-        QTest::newRow("flies 255") << "b"
-                                   << "g"
-                                   << "lfliesnum" << 255 << 0 << 255 << true;
-        QTest::newRow("tripe 100") << "c"
-                                   << "h"
-                                   << "ltripenum" << 100 << 0 << 100 << true;
-        QTest::newRow("tuna 255") << "d"
-                                  << "i"
-                                  << "ltunanum" << 255 << 0 << 255 << true;
-        QTest::newRow("roach 188") << "e"
-                                   << "j"
-                                   << "lroachnum" << 188 << 0 << 188 << true;
-        QTest::newRow("roach back to 10") << "e"
-                                          << "j"
-                                          << "lroachnum" << 101 << 91 << 10 << false;
+        // clang-format off
+        QTest::newRow("burger 0") << "a" << "f" << "lburgernum" << 0 << 0 << 0 << false;
+        QTest::newRow("burger 9") << "a" << "f" << "lburgernum" << 9 << 0 << 9 << false;
+        QTest::newRow("burger 10") << "a" << "f" << "lburgernum" << 10 << 0 << 10 << false;
+        QTest::newRow("burger 99") << "a" << "f" << "lburgernum" << 99 << 0 << 99 << false;
+        QTest::newRow("burger 100") << "a" << "f" << "lburgernum" << 100 << 0 << 100 << true;
+        QTest::newRow("burger 255") << "a" << "f" << "lburgernum" << 255 << 0 << 255 << true;
+        QTest::newRow("burger back to 99") << "a" << "f" << "lburgernum" << 100 << 1 << 99 << false;
+        QTest::newRow("burger back to 0") << "a" << "f" << "lburgernum" << 255 << 255 << 0 << false;
+        QTest::newRow("flies 255") << "b" << "g" << "lfliesnum" << 255 << 0 << 255 << true;
+        QTest::newRow("tripe 100") << "c" << "h" << "ltripenum" << 100 << 0 << 100 << true;
+        QTest::newRow("tuna 255") << "d" << "i" << "ltunanum" << 255 << 0 << 255 << true;
+        QTest::newRow("roach 188") << "e" << "j" << "lroachnum" << 188 << 0 << 188 << true;
+        QTest::newRow("roach back to 10") << "e" << "j" << "lroachnum" << 101 << 91 << 10 << false;
+        // clang-format on
     }
 
     void countEndsBeforeItsMinusButton() {

@@ -43,96 +43,38 @@ private slots:
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("total");
 
-        QTest::newRow("one burger") << "a"
-                                    << "lburgernum"
-                                    << "1"
-                                    << "lburgercost"
-                                    << "$2.50"
-                                    << "$2.50";
-        QTest::newRow("one flies") << "b"
-                                   << "lfliesnum"
-                                   << "1"
-                                   << "lfliescost"
-                                   << "$1.20"
-                                   << "$1.20";
-        QTest::newRow("tripe is the third row") << "c c"
-                                                << "ltripenum"
-                                                << "2"
-                                                << "ltripecost"
-                                                << "$4.20"
-                                                << "$4.20";
-        QTest::newRow("tuna is the fourth row") << "d"
-                                                << "ltunanum"
-                                                << "1"
-                                                << "ltunacost"
-                                                << "$1.35"
-                                                << "$1.35";
-        QTest::newRow("roach is the fifth row") << "e e e"
-                                                << "lroachnum"
-                                                << "3"
-                                                << "lroachcost"
-                                                << "$4.50"
-                                                << "$4.50";
-        QTest::newRow("three flies") << "b b b"
-                                     << "lfliesnum"
-                                     << "3"
-                                     << "lfliescost"
-                                     << "$3.60"
-                                     << "$3.60";
-        QTest::newRow("minus at zero changes nothing") << "f"
-                                                       << "lburgernum"
-                                                       << "0"
-                                                       << "lburgercost"
-                                                       << "$0.00"
-                                                       << "$0.00";
-        QTest::newRow("minus takes one off") << "a a f"
-                                             << "lburgernum"
-                                             << "1"
-                                             << "lburgercost"
-                                             << "$2.50"
-                                             << "$2.50";
-        QTest::newRow("removing burgers leaves flies alone") << "b a f f"
-                                                             << "lfliesnum"
-                                                             << "1"
-                                                             << "lfliescost"
-                                                             << "$1.20"
-                                                             << "$1.20";
-        QTest::newRow("one of each") << "a b c d e"
-                                     << "ltunanum"
-                                     << "1"
-                                     << "ltunacost"
-                                     << "$1.35"
-                                     << "$8.65";
-        QTest::newRow("minus on one row only") << "d e j"
-                                               << "ltunanum"
-                                               << "1"
-                                               << "ltunacost"
-                                               << "$1.35"
-                                               << "$1.35";
-        QTest::newRow("flies residue shows zero") << "b g"
-                                                  << "lfliesnum"
-                                                  << "0"
-                                                  << "lfliescost"
-                                                  << "$0.00"
-                                                  << "$0.00";
-        QTest::newRow("tuna residue shows zero") << "d i"
-                                                 << "ltunanum"
-                                                 << "0"
-                                                 << "ltunacost"
-                                                 << "$0.00"
-                                                 << "$0.00";
-        QTest::newRow("tripe residue shows zero") << "c c c h h h"
-                                                  << "ltripenum"
-                                                  << "0"
-                                                  << "ltripecost"
-                                                  << "$0.00"
-                                                  << "$0.00";
+        // clang-format off
+        QTest::newRow("one burger") << "a" << "lburgernum" << "1" << "lburgercost" << "$2.50" << "$2.50";
+        QTest::newRow("one flies") << "b" << "lfliesnum" << "1" << "lfliescost" << "$1.20" << "$1.20";
+        QTest::newRow("tripe is the third row")
+            << "c c" << "ltripenum" << "2" << "ltripecost" << "$4.20" << "$4.20";
+        QTest::newRow("tuna is the fourth row")
+            << "d" << "ltunanum" << "1" << "ltunacost" << "$1.35" << "$1.35";
+        QTest::newRow("roach is the fifth row")
+            << "e e e" << "lroachnum" << "3" << "lroachcost" << "$4.50" << "$4.50";
+        QTest::newRow("three flies") << "b b b" << "lfliesnum" << "3" << "lfliescost" << "$3.60" << "$3.60";
+        QTest::newRow("minus at zero changes nothing")
+            << "f" << "lburgernum" << "0" << "lburgercost" << "$0.00" << "$0.00";
+        QTest::newRow("minus takes one off")
+            << "a a f" << "lburgernum" << "1" << "lburgercost" << "$2.50" << "$2.50";
+        QTest::newRow("removing burgers leaves flies alone")
+            << "b a f f" << "lfliesnum" << "1" << "lfliescost" << "$1.20" << "$1.20";
+        QTest::newRow("one of each") << "a b c d e" << "ltunanum" << "1" << "ltunacost" << "$1.35" << "$8.65";
+        QTest::newRow("minus on one row only")
+            << "d e j" << "ltunanum" << "1" << "ltunacost" << "$1.35" << "$1.35";
+        QTest::newRow("flies residue shows zero")
+            << "b g" << "lfliesnum" << "0" << "lfliescost" << "$0.00" << "$0.00";
+        QTest::newRow("tuna residue shows zero")
+            << "d i" << "ltunanum" << "0" << "ltunacost" << "$0.00" << "$0.00";
+        QTest::newRow("tripe residue shows zero")
+            << "c c c h h h" << "ltripenum" << "0" << "ltripecost" << "$0.00" << "$0.00";
         QTest::newRow("a full order groups its thousands")
             << QString("a b c d e ").repeated(255) << "ltunanum"
             << "255"
             << "ltunacost"
             << "$344.25"
             << "$2,205.75";
+        // clang-format on
     }
 
     void pressesUpdateTheirRow() {

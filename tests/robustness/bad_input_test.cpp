@@ -30,9 +30,11 @@ private slots:
     void newOrderCannotBePressedWhileABoxIsOpen_data() {
         QTest::addColumn<QString>("tender");
         QTest::addColumn<bool>("errorBox");
+        // clang-format off
         QTest::newRow("no funds") << "" << false;
         QTest::newRow("too little") << "one" << false;
         QTest::newRow("conversion error") << "point point" << true;
+        // clang-format on
     }
 
     void newOrderCannotBePressedWhileABoxIsOpen() {
@@ -70,13 +72,11 @@ private slots:
         QTest::addColumn<QString>("tender");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("box");
+        // clang-format off
         QTest::newRow("with change") << "two zero" << money(2000 - 865) << "";
-        QTest::newRow("too little") << "five"
-                                    << ""
-                                    << "Please enter sufficient funds!";
-        QTest::newRow("nothing typed") << ""
-                                       << ""
-                                       << "Please enter some funds!";
+        QTest::newRow("too little") << "five" << "" << "Please enter sufficient funds!";
+        QTest::newRow("nothing typed") << "" << "" << "Please enter some funds!";
+        // clang-format on
     }
 
     void serveTenThousandTimes() {
@@ -103,26 +103,13 @@ private slots:
         QTest::addColumn<QString>("countLabel");
         QTest::addColumn<QString>("costLabel");
         QTest::addColumn<int>("price");
-        QTest::newRow("burger") << "a"
-                                << "f"
-                                << "lburgernum"
-                                << "lburgercost" << 250;
-        QTest::newRow("flies") << "b"
-                               << "g"
-                               << "lfliesnum"
-                               << "lfliescost" << 120;
-        QTest::newRow("tripe") << "c"
-                               << "h"
-                               << "ltripenum"
-                               << "ltripecost" << 210;
-        QTest::newRow("tuna") << "d"
-                              << "i"
-                              << "ltunanum"
-                              << "ltunacost" << 135;
-        QTest::newRow("roach") << "e"
-                               << "j"
-                               << "lroachnum"
-                               << "lroachcost" << 150;
+        // clang-format off
+        QTest::newRow("burger") << "a" << "f" << "lburgernum" << "lburgercost" << 250;
+        QTest::newRow("flies") << "b" << "g" << "lfliesnum" << "lfliescost" << 120;
+        QTest::newRow("tripe") << "c" << "h" << "ltripenum" << "ltripecost" << 210;
+        QTest::newRow("tuna") << "d" << "i" << "ltunanum" << "ltunacost" << 135;
+        QTest::newRow("roach") << "e" << "j" << "lroachnum" << "lroachcost" << 150;
+        // clang-format on
     }
 
     // From 0 down, up to 255 and past it, back to 0 and past it: the count
@@ -156,12 +143,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("change"); // the change shown, when Serve succeeds
         QTest::addColumn<QString>("notice"); // the notice, when it does not; neither: the conversion error
+        // clang-format off
         QTest::newRow("one digit") << "seven" << money(700 - 250) << QString();
         // The point alone reads as 0, less than the burger's price.
         QTest::newRow("the point alone") << "point" << QString() << "Please enter sufficient funds!";
         QTest::newRow("a thousand points") << QString("point ").repeated(1000) << QString() << QString();
         QTest::newRow("digits between points") << "one point two point three" << QString() << QString();
         QTest::newRow("trailing point") << "nine point" << money(900 - 250) << QString();
+        // clang-format on
     }
 
     void tendersOfOddShapes() {
