@@ -15,13 +15,11 @@ whole=$(env -u QT_QPA_PLATFORM -u QT_FONT_DPI XDG_RUNTIME_DIR="$workdir" "$ink_p
 [ "$whole" -gt 0 ] || fail "a label showing 255 has no white pixels"
 start_register "$program"
 
-# scale(v, H, 16) for the non-negative numbers of the layout.
-s() { if [ "$H" -eq 16 ]; then echo "$1"; else echo $(((2 * $1 * H + 16) / 32)); fi; }
 
 # The first row between its plus button's right edge and its minus button's
 # left edge, over the height of the buttons.
-left=$(s 65) top=$(s 128)
-width=$(($(s 104) - left)) height=$(($(s 153) - top))
+left=$(scaled 65) top=$(scaled 128)
+width=$(($(scaled 104) - left)) height=$(($(scaled 153) - top))
 
 # The focus starts on the first row's plus button: Enter presses it.
 xdotool windowfocus --sync "$window"

@@ -27,12 +27,10 @@ for _ in $(seq 50); do
 done
 [ "$x,$y,$w,$h" = "192,120,583,604" ] || fail "with $* the window is at ($x, $y), $w x $h"
 
-# scale(v, H, 16) for the non-negative numbers of the layout.
-s() { if [ "$H" -eq 16 ]; then echo "$1"; else echo $(((2 * $1 * H + 16) / 32)); fi; }
 
 # The first row's frame: its top-left and top-right corners drawn, navy just
 # outside them, in screen pixels.
-left=$(s 32) top=$(s 120) right=$(($(s 521) - 1))
+left=$(scaled 32) top=$(scaled 120) right=$(($(scaled 521) - 1))
 screenshot frame
 [ "$(count_colour frame "$left" "$top" 1 1 000080)" -eq 0 ] || fail "with $* no frame corner at ($left, $top)"
 [ "$(count_colour frame $((left - 1)) $((top - 1)) 1 1 000080)" -eq 1 ] || fail "with $* the frame starts before ($left, $top)"

@@ -12,24 +12,22 @@ read -r P H < <(env -u QT_QPA_PLATFORM -u QT_FONT_DPI XDG_RUNTIME_DIR="$workdir"
 [ "$P" -eq "$dpi" ] || fail "the display reports $P pixels per inch, not $dpi"
 start_register "$program"
 
-# scale(v, H, 16) for the non-negative numbers of the layout.
-s() { if [ "$H" -eq 16 ]; then echo "$1"; else echo $(((2 * $1 * H + 16) / 32)); fi; }
 
 # The first row's frame: its top-left and bottom-left corners drawn, navy
 # just outside both (the right end may lie past a small window's edge).
-left=$(s 32) top=$(s 120) bottom=$(($(s 161) - 1))
+left=$(scaled 32) top=$(scaled 120) bottom=$(($(scaled 161) - 1))
 screenshot frame
 [ "$(count_colour frame "$left" "$top" 1 1 000080)" -eq 0 ] || fail "no frame corner at ($left, $top) for H=$H"
 [ "$(count_colour frame $((left - 1)) $((top - 1)) 1 1 000080)" -eq 1 ] || fail "the frame starts before ($left, $top)"
 [ "$(count_colour frame "$left" "$bottom" 1 1 000080)" -eq 0 ] || fail "no frame corner at ($left, $bottom)"
 [ "$(count_colour frame $((left - 1)) $((bottom + 1)) 1 1 000080)" -eq 1 ] || fail "the frame reaches below ($left, $bottom)"
 
-tendered_x=$(s 416) tendered_y=$(s 448)
-yellow_before=$(count_colour frame "$tendered_x" "$tendered_y" 80 "$(s 19)" ffff00)
+tendered_x=$(scaled 416) tendered_y=$(scaled 448)
+yellow_before=$(count_colour frame "$tendered_x" "$tendered_y" 80 "$(scaled 19)" ffff00)
 
 # Serve where it now stands: on an empty tender it opens the notice box,
 # which Enter closes.
-serve_x=$(( ($(s 136) + $(s 211)) / 2 )) serve_y=$(( ($(s 400) + $(s 425)) / 2 ))
+serve_x=$(( ($(scaled 136) + $(scaled 211)) / 2 )) serve_y=$(( ($(scaled 400) + $(scaled 425)) / 2 ))
 click_at "$serve_x" "$serve_y"
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^cashreg$' | head -n1) ||
     fail "Serve at ($serve_x, $serve_y) opened no notice box"
@@ -43,7 +41,7 @@ xdotool windowfocus --sync "$window"
 xdotool key --delay 50 7 period 5
 for _ in $(seq 50); do
     screenshot typed
-    yellow=$(count_colour typed "$tendered_x" "$tendered_y" 80 "$(s 19)" ffff00)
+    yellow=$(count_colour typed "$tendered_x" "$tendered_y" 80 "$(scaled 19)" ffff00)
     [ "$yellow" -gt "$yellow_before" ] && break
     sleep 0.1
 done

@@ -79,6 +79,11 @@ count_colour() {
         od -An -v -tx1 -w3 | tr -d ' ' | grep -c "^$colour\$" || true
 }
 
+# A non-negative number of the layout at the zero height H the register's
+# form font has on this display (16 at the design's 120 dpi): v * H / 16,
+# halves rounded up, as the register scales its layout.
+scaled() { echo $(((2 * $1 * H + 16) / 32)); }
+
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # Waits for the register to end by itself after what the caller did, and
