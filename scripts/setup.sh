@@ -86,4 +86,12 @@ install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
 # What apt will fetch: one line per package file, its size third.
 read -r count bytes < <("${install[@]}" --print-uris | awk '{n++; s += $3} END {print n + 0, s + 0}')
 echo "Installing ${missing[*]} and what they need: $count packages to fetch, $((bytes / 1000000)) MB"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${install[@]}"
+# dpkg's line for every file it unpacks is kept back, and shown if the
+# install fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${install[@]}" >"$log" 2>&1 || {
+    tail -n 40 "$log" >&2
+    echo "FAIL: apt-get could not install ${missing[*]}" >&2
+    exit 1
+}
