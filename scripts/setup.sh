@@ -83,8 +83,14 @@ if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 echo "Updating the package lists"
 "${sudo[@]}" apt-get update -qq
 install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
-# What apt will fetch: one line per package file, its size third.
-read -r count bytes < <("${install[@]}" --print-uris | awk '{n++; s += $3} END {print n + 0, s + 0}')
+# What apt will fetch: one line per package file, its size third. A
+# package apt cannot find or install stops here, with apt's own words.
+uris=$("${install[@]}" --print-uris 2>&1) || {
+    printf '%s\n' "$uris" >&2
+    echo "FAIL: apt-get cannot install ${missing[*]}" >&2
+    exit 1
+}
+read -r count bytes < <(awk "/^'/ {n++; s += \$3} END {print n + 0, s + 0}" <<<"$uris")
 echo "Installing ${missing[*]} and what they need: $count packages to fetch, $((bytes / 1000000)) MB"
 # dpkg's line for every file it unpacks is kept back, and shown if the
 # install fails.
