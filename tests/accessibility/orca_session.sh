@@ -76,3 +76,15 @@ start_orca() {
     orca_pid=$!
     wait_heard "Screen reader on." "$before"
 }
+
+# Ends Orca as a terminate signal does, after it has said goodbye, and waits
+# until it has ended: nothing of it is left writing into the session's
+# folders.
+stop_orca() {
+    local child
+    child=$(pgrep -P "$orca_pid" || true)
+    [ -n "$child" ] || fail "Orca had already ended"
+    kill -TERM "$child"
+    poll 30 eval '! kill -0 "$orca_pid" 2>/dev/null' || fail "Orca did not end on a terminate signal"
+    orca_pid=""
+}

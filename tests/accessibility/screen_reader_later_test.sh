@@ -30,7 +30,13 @@ start_speech_server
 start_display 120
 
 launcher_pid=""
-trap '[ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null; stop_helpers' EXIT
+stop_launcher() {
+    [ -n "$launcher_pid" ] || return 0
+    kill "$launcher_pid" 2>/dev/null || true
+    wait "$launcher_pid" 2>/dev/null || true
+    launcher_pid=""
+}
+trap 'stop_launcher; stop_helpers' EXIT
 # The desktop session starts the accessibility service at login, and it
 # names its bus on the root window at once.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/launcher.log" 2>&1 &
@@ -87,6 +93,10 @@ done
 press "notification Chunder Burger 3, \$7.50, order total \$7.50." Return
 
 press "Exit push button." shift+Tab shift+Tab shift+Tab shift+Tab
+# Orca ends while the register it reads still runs, as at the end of
+# orca_test.sh.
+stop_orca
 xdotool key Return
 expect_register_exit "Exit was pressed"
+stop_launcher
 echo "screen reader later test passed"
