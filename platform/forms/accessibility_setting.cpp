@@ -23,8 +23,8 @@ const QString bridgeBusName = QStringLiteral("a11y");
 // it, and the signal that turns the bridge on or off.
 bool isBridgeConnection(const QObject *object) {
     const QMetaObject *meta = object->metaObject();
-    return qstrcmp(meta->className(), "DBusConnection") == 0 && meta->indexOfSlot("serviceRegistered()") >= 0 &&
-           meta->indexOfSignal("enabledChanged(bool)") >= 0;
+    return qstrcmp(meta->className(), "DBusConnection") == 0 &&
+           meta->indexOfSlot("serviceRegistered()") >= 0 && meta->indexOfSignal("enabledChanged(bool)") >= 0;
 }
 
 // Qt makes the bridge's connection object without a parent and keeps it to
@@ -109,5 +109,6 @@ void AccessibilitySetting::apply(bool enabled) {
     // took itself for on from the start and sees no change to pass on; the
     // bridge never heard it.
     if (enabled && !QAccessible::isActive() && QDBusConnection(bridgeBusName).isConnected())
-        QMetaObject::invokeMethod(bridgeConnection_, "enabledChanged", Qt::DirectConnection, Q_ARG(bool, true));
+        QMetaObject::invokeMethod(bridgeConnection_, "enabledChanged", Qt::DirectConnection,
+                                  Q_ARG(bool, true));
 }
