@@ -1,5 +1,7 @@
 #include "forms/accessibility_setting.h"
 
+#include "forms/session_bus_probe.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -27,28 +29,17 @@ bool isBridgeConnection(const QObject *object) {
            meta->indexOfSlot("serviceRegistered()") >= 0 && meta->indexOfSignal("enabledChanged(bool)") >= 0;
 }
 
-// Qt makes the bridge's connection object without a parent and keeps it to
-// itself; the object gives itself a child (the watcher of the setting's
-// service) as it is built, and the child's event passes through every
-// filter on the application.
-class BridgeConnectionSpotter : public QObject {
-public:
-    QObject *found = nullptr;
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (!found && event->type() == QEvent::ChildAdded && isBridgeConnection(watched)) found = watched;
-        return false;
-    }
-};
-
-QObject *createBridgeAndFindItsConnection() {
-    BridgeConnectionSpotter spotter;
-    QCoreApplication::instance()->installEventFilter(&spotter);
-    // The first question about accessibility creates the bridge.
-    (void)QAccessible::isActive();
-    QCoreApplication::instance()->removeEventFilter(&spotter);
-    return spotter.found;
+// Qt's bridge reads no setting when the environment names the accessibility
+// bus, and there is none without a session bus.
+bool thereIsASettingToFollow() {
+    if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return false;
+    const std::string sessionBus = sessionbus::bridgeAddress();
+    return !sessionBus.empty() && sessionBus != "disabled:";
 }
+
+} // namespace
+
+namespace {
 
 // As Qt decides at start: either property, or the variable that keeps the
 // bridge on whatever the setting says.
@@ -62,17 +53,34 @@ bool settingIsOn(const QVariantMap &properties) {
 
 AccessibilitySetting::AccessibilitySetting(QObject *parent, std::chrono::milliseconds startDelay)
     : QObject(parent) {
-    // Without a session bus there is no setting, and the bridge is created
-    // when Qt first needs it.
-    if (!QDBusConnection::sessionBus().isConnected()) return;
-    bridgeConnection_ = createBridgeAndFindItsConnection();
-    if (!bridgeConnection_) return;
-    // Subscribing costs a round trip to the bus; the bridge has read the
-    // setting as it is now, so the first paint need not wait for it.
+    if (!thereIsASettingToFollow()) return;
+    // Qt creates its bridge when it first needs it, around the first paint,
+    // and has read the setting as it is then; it is followed once the window
+    // has had time to appear.
+    QCoreApplication::instance()->installEventFilter(this);
     QTimer::singleShot(startDelay, this, &AccessibilitySetting::start);
 }
 
+// Qt makes the bridge's connection object without a parent and keeps it to
+// itself; the object gives itself a child (the watcher of the setting's
+// service) as it is built, and the child's event passes through every filter
+// on the application.
+bool AccessibilitySetting::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ChildAdded && isBridgeConnection(watched)) {
+        bridgeConnection_ = watched;
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return false;
+}
+
 void AccessibilitySetting::start() {
+    // The first question about accessibility creates the bridge, if nothing
+    // has asked yet.
+    (void)QAccessible::isActive();
+    QCoreApplication::instance()->removeEventFilter(this);
+    // A session bus that did not connect, or a Qt that builds its bridge
+    // another way: nothing to follow.
+    if (!bridgeConnection_) return;
     QDBusConnection::sessionBus().connect(statusService, statusPath, propertiesInterface,
                                           QStringLiteral("PropertiesChanged"), this,
                                           SLOT(statusChanged(QString, QVariantMap, QStringList)));

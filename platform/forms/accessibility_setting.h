@@ -24,14 +24,13 @@
 class AccessibilitySetting : public QObject {
     Q_OBJECT
 public:
-    // Has Qt create its bridge now, to find the bridge's connection object as
-    // it is made, and follows the setting from `startDelay` on. Without a
-    // session bus there is no setting and nothing is followed.
+    // Looks out for the bridge's connection object as Qt creates the bridge
+    // (a filter on the application's events until then), and follows the
+    // setting from `startDelay` on, creating the bridge then if Qt has not.
+    // Without a session bus there is no setting and nothing is followed.
     AccessibilitySetting(QObject *parent, std::chrono::milliseconds startDelay);
 
-    // Whether the bridge's connection object was found: false on a Qt that
-    // builds its bridge differently, or with no session bus.
-    bool followsSetting() const { return !bridgeConnection_.isNull(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
