@@ -1,6 +1,7 @@
 #include "forms/application.h"
 
 #include "desktop/settings_watcher.h"
+#include "forms/accessibility_setting.h"
 #include "forms/application_icon.h"
 #include "forms/detectable_auto_repeat.h"
 #include "forms/error_box.h"
@@ -60,6 +61,9 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     Application = this;
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
+    // A screen reader turned on while the register runs finds it on the
+    // accessibility bus, and one turned off leaves it off.
+    new AccessibilitySetting(qapp_.get(), deferredStartDelay);
     // Reaching the system bus costs a few milliseconds; it waits until the
     // window has had time to appear, so it never delays the first paint.
     settingsWatcher_ = new SettingsWatcher(qapp_.get());
