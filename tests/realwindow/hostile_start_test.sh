@@ -12,6 +12,8 @@
 #                     library that cannot be loaded: one line, exit code 1
 #   no_thread         no thread can be started (the library given is
 #                     preloaded): one line, exit code 1
+#   closed_streams    standard input, output and error closed, and no
+#                     XDG_RUNTIME_DIR, so that Qt has a warning to print
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
 # Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY]
@@ -39,14 +41,21 @@ cores_in_folder=true
 # Starts the register in the background in a fresh folder, with the given
 # extra environment, no session bus unless given, and default signal
 # dispositions (a shell starts background jobs with SIGINT ignored).
-#   launch [--closed-stderr] [--vm-limit KB] [-u NAME | NAME=VALUE]...
+# --closed-stderr gives it a standard error nobody reads, --closed-streams
+# no standard input, output or error at all.
+#   launch [--closed-stderr | --closed-streams] [--vm-limit KB] [-u NAME | NAME=VALUE]...
 launch() {
-    local closed=0 vm=unlimited unset=() set=()
+    local closed=0 vm=unlimited unset=() set=() runtime_dir=(XDG_RUNTIME_DIR="$runtime")
     while [ $# -gt 0 ]; do
         case $1 in
         --closed-stderr) closed=1 ;;
+        --closed-streams) closed=all ;;
         --vm-limit) vm=$2; shift ;;
-        -u) unset+=(-u "$2"); shift ;;
+        -u)
+            unset+=(-u "$2")
+            [ "$2" = XDG_RUNTIME_DIR ] && runtime_dir=()
+            shift
+            ;;
         *) set+=("$1") ;;
         esac
         shift
@@ -58,8 +67,8 @@ launch() {
         ulimit -v "$vm"
         exec python3 - "$closed" env -u QT_QPA_PLATFORM -u QT_FONT_DPI -u DBUS_SESSION_BUS_ADDRESS \
             -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "${unset[@]}" LANG=en_US.UTF-8 \
-            LC_ALL=en_US.UTF-8 XDG_RUNTIME_DIR="$runtime" "${set[@]}" "$program" <<'PY'
-import os, signal, sys
+            LC_ALL=en_US.UTF-8 "${runtime_dir[@]}" "${set[@]}" "$program" <<'PY'
+import os, shutil, signal, sys
 for sig in (signal.SIGPIPE, signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
     signal.signal(sig, signal.SIG_DFL)
 if sys.argv[1] == "1":
@@ -67,6 +76,13 @@ if sys.argv[1] == "1":
     reader, writer = os.pipe()
     os.close(reader)
     os.dup2(writer, 2)
+elif sys.argv[1] == "all":
+    # The program is found before the descriptors go, so that nothing is
+    # printed once they are closed.
+    path = shutil.which(sys.argv[2])
+    for fd in (0, 1, 2):
+        os.close(fd)
+    os.execv(path, sys.argv[2:])
 os.execvp(sys.argv[2], sys.argv[2:])
 PY
     ) >"$rundir/out" 2>"$rundir/err" &
@@ -299,6 +315,15 @@ no_thread)
     [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
     grep -qF "cannot go on without a thread Qt needs" "$rundir/err" ||
         fail "the line does not say a thread is missing: $(cat "$rundir/err")"
+    ;;
+closed_streams)
+    # The first file the program opened would take descriptor 2, and
+    # whatever it printed to standard error would go there.
+    start_display 120
+    launch --closed-streams -u XDG_RUNTIME_DIR
+    await_register_window "started with standard input, output and error closed"
+    click_changes_burger_count "starting with standard input, output and error closed"
+    exit_button_ends_with_zero "with standard input, output and error closed"
     ;;
 *) fail "no such case: $case_name" ;;
 esac
