@@ -3,6 +3,7 @@
 #include "forms/accessible_controls.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
+#include "forms/dispatch.h"
 #include "forms/frame_extents.h"
 #include "forms/label.h"
 #include "forms/spoken_notice.h"
@@ -96,8 +97,19 @@ void TForm::keyPressEvent(QKeyEvent *event) {
     // A typed character no control took, whether a button has the focus or
     // none has, is a dialog character.
     if (!event->text().isEmpty() &&
-        !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
-        dialogChar(event->text());
+        !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier))) {
+        std::string character = event->text().toStdString();
+        if (OnDialogChar) {
+            bool seen = false;
+            dispatchEvent([&] {
+                OnDialogChar(this, character);
+                seen = true;
+            });
+            // A handler that failed has said nothing about the character.
+            if (!seen) character.clear();
+        }
+        if (!character.empty()) dialogChar(QString::fromStdString(character));
+    }
     event->accept();
 }
 

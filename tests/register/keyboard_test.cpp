@@ -4,6 +4,8 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include "rtl/regional_settings.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -74,6 +76,16 @@ void holdKey(Qt::Key key, const QString &text, const QString &steps) {
             QFAIL(qPrintable("unknown step " + step));
         }
     }
+}
+
+// Regional settings whose decimal separator is neither a full stop nor a
+// comma: Arabic's "٫", with "٬" between thousands.
+void useArabicSeparators() {
+    useUsSettings();
+    rtl::RegionalSettings arabic = rtl::currentRegionalSettings();
+    arabic.decimalSeparator = "\u066b";
+    arabic.thousandsSeparator = "\u066c";
+    rtl::setCurrentRegionalSettings(arabic);
 }
 
 QString focusName() {
@@ -152,6 +164,40 @@ private slots:
         QCOMPARE(focusName(), focus);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(r.text("lburgernum"), burgers);
+    }
+
+    // The regional decimal separator typed on the keyboard presses the point
+    // key, which types it, as the full stop does. The settings change after
+    // the window is built: the key goes by those of the moment.
+    void decimalSeparator_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("tendered");
+
+        // clang-format off
+        QTest::newRow("comma presses point where it is the separator") << "de" << "1 , 5" << "1,5";
+        QTest::newRow("full stop still does, typing the comma") << "de" << "1 . 5" << "1,5";
+        QTest::newRow("keypad decimal key typing a comma") << "de" << "KP-1 KP-2 KP-, KP-5 KP-0" << "12,50";
+        QTest::newRow("Alt+comma too") << "de" << "A-, A-." << ",,";
+        QTest::newRow("comma presses nothing where the full stop is the separator") << "us" << "1 , 5" << "15";
+        QTest::newRow("keypad comma neither") << "us" << "KP-1 KP-, KP-. KP-5" << "1.5";
+        QTest::newRow("another separator presses point, the comma nothing") << "arabic" << "1 \u066b 5 , ." << "1\u066b5\u066b";
+        QTest::newRow("the thousands separator presses nothing") << "arabic" << "1 \u066c 5" << "15";
+        // clang-format on
+    }
+
+    void decimalSeparator() {
+        QFETCH(QString, settings);
+        QFETCH(QString, keys);
+        QFETCH(QString, tendered);
+        RegisterFixture r;
+        QVERIFY(r.activate());
+        if (settings == "de") useGermanSettings();
+        if (settings == "arabic") useArabicSeparators();
+        for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
+            sendKey(key);
+        QCOMPARE(r.text("ltendered"), tendered);
+        QCOMPARE(focusName(), QStringLiteral("a"));
     }
 
     // Space clicks once per press however long it is held; Enter and typed
