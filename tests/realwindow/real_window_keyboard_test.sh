@@ -2,8 +2,10 @@
 # Real key events under a keyboard layout and its locale: whatever key types
 # the regional decimal separator, on the numeric keypad with Num Lock on or
 # on the main row, presses the point key, and the full stop still does; a
-# comma types nothing where the full stop is the separator. What the keys
-# type is compared with what the buttons on the screen type.
+# comma types nothing where the full stop is the separator. Ctrl with any of
+# these keys types nothing, though X makes control characters of Ctrl with 2
+# to 8 only; Alt with a digit types it. What the keys type is compared with
+# what the buttons on the screen type.
 # Usage: real_window_keyboard_test.sh PROGRAM LAYOUT (de or us)
 program=$1
 layout=$2
@@ -77,9 +79,10 @@ keys_type_as_buttons() {
     await_tendered "$want" "$what did not type what the buttons $* type"
 }
 
-# X key codes of the keys used: the main row's 1, 2, 3, 5, comma and full
-# stop; the numeric keypad's 1, 2, 5, 0 and decimal key, and Num Lock.
-main_1=10 main_2=11 main_3=12 main_5=14 main_comma=59 main_stop=60
+# X key codes of the keys used: the main row's 1, 2, 3, 5, 7, comma and full
+# stop (its digits 1 to 9 and 0 run from 10 to 19); the numeric keypad's 1,
+# 2, 5, 0 and decimal key, and Num Lock.
+main_1=10 main_2=11 main_3=12 main_5=14 main_7=16 main_comma=59 main_stop=60
 pad_1=87 pad_2=88 pad_5=84 pad_0=90 pad_decimal=91 num_lock=77
 
 xdotool windowfocus --sync "$window"
@@ -97,6 +100,11 @@ us)
     keys_type_as_buttons "the main row's 1,5." "$main_1 $main_comma $main_5 $main_stop" one five point
     ;;
 esac
+
+with_ctrl=""
+for key in $(seq 10 19) $main_stop $main_comma $pad_1 $pad_decimal; do with_ctrl+=" ctrl+$key"; done
+keys_type_as_buttons "Ctrl with the digits, the full stop, the comma and the keypad's keys, then Alt+7 and 7" \
+    "$with_ctrl alt+$main_7 $main_7" seven seven
 
 press wipe
 click_at 173 508
