@@ -14,6 +14,8 @@
 #                     preloaded): one line, exit code 1
 #   closed_streams    standard input, output and error closed, and no
 #                     XDG_RUNTIME_DIR, so that Qt has a warning to print
+#   refused_display   a display that refuses the connection for want of
+#                     authorisation: one line that says so, exit code 1
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
 # Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY]
@@ -315,6 +317,35 @@ no_thread)
     [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
     grep -qF "cannot go on without a thread Qt needs" "$rundir/err" ||
         fail "the line does not say a thread is missing: $(cat "$rundir/err")"
+    ;;
+refused_display)
+    # Cookie files whose one entry stands for any display: the display's
+    # own, and one it does not know.
+    cookie_file() {
+        local name
+        name=$(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n')
+        echo "ffff 0000  0000  0012 $name 0010 $(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" |
+            xauth -q -f "$1" nmerge - 2>/dev/null
+    }
+    cookie_file "$workdir/cookies"
+    cookie_file "$workdir/wrong-cookies"
+    export XAUTHORITY="$workdir/cookies"
+    start_display 120 -auth "$workdir/cookies"
+    while IFS='|' read -r label settings; do
+        launch "$settings"
+        expect_register_exit "starting with $label" 1
+        no_core_file "starting with $label"
+        [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "with $label, not one line: $(cat "$rundir/err")"
+        grep -qF "the X display \"$DISPLAY\" refused the connection for want of authorisation" "$rundir/err" ||
+            fail "with $label, the line does not say the display refused: $(cat "$rundir/err")"
+    done <<EOF_CASES
+a cookie the display does not know|XAUTHORITY=$workdir/wrong-cookies
+no cookie at all|XAUTHORITY=$workdir/no-such-cookies
+EOF_CASES
+    # With the display's own cookie the register comes up.
+    launch
+    await_register_window "$(head -c 300 "$rundir/err")"
+    exit_button_ends_with_zero "with the display's cookie"
     ;;
 closed_streams)
     # The first file the program opened would take descriptor 2, and
