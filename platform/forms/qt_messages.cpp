@@ -54,9 +54,31 @@ QString environment(const char *name) {
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// Qt's X11 plug-in reports a connection that broke under it with this
+// warning and the X client library's error code, then ends the process. Code
+// 1 is a failed socket: the display went away, as at the end of the session,
+// and the register ends as it does then. Any other code is the program's own
+// failure; 3, the commonest, is memory the library could not get for what
+// the display sent, when the address space has run out.
+const QRegularExpression &brokenXConnection() {
+    static const QRegularExpression broken(
+        QStringLiteral("^The X11 connection broke(?: \\(error (\\d+)\\)|: .* \\(code (\\d+)\\))"));
+    return broken;
+}
+constexpr int displayWentAway = 1;
+constexpr int outOfMemory = 3;
+
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         endWithLine(QStringLiteral("cashreg: cannot go on without a thread Qt needs: ") + text);
+    }
+    if (const QRegularExpressionMatch broken = brokenXConnection().match(text); broken.hasMatch()) {
+        const int code = (broken.captured(1) + broken.captured(2)).toInt();
+        if (code == outOfMemory)
+            endWithLine(QStringLiteral("cashreg: cannot go on: out of memory for the X connection (") +
+                        text.section(QLatin1Char('.'), 0, 0) + QLatin1Char(')'));
+        if (code != displayWentAway)
+            endWithLine(QStringLiteral("cashreg: cannot go on: ") + text.section(QLatin1Char('.'), 0, 0));
     }
     std::unique_lock lock(guard);
     if (!holding) {

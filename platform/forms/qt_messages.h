@@ -9,7 +9,9 @@
 //
 // A thread Qt cannot start (the address space is exhausted) leaves Qt
 // waiting for it for ever, at any moment of the run; the register says so in
-// one line and ends with exit code 1 instead of hanging.
+// one line and ends with exit code 1 instead of hanging. An X connection
+// that breaks because the X client library ran out of memory is said to in
+// one line with exit code 1 as well, not taken for the display gone away.
 //
 // When the connection to the Wayland compositor breaks under the running
 // program, it halts at once with exit code 0, as it does when the X display

@@ -16,12 +16,16 @@
 #                     XDG_RUNTIME_DIR, so that Qt has a warning to print
 #   refused_display   a display that refuses the connection for want of
 #                     authorisation: one line that says so, exit code 1
+#   x_out_of_memory   the X connection out of memory in the middle of the
+#                     run (the library given is preloaded): one line, exit
+#                     code 1, not the display gone away with exit code 0
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
-# Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY]
+# Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY | X_MEMORY_FAILURE_LIBRARY]
 program=$(realpath "$1")
 case_name=$2
 thread_refusal=${3:-}
+x_memory_failure=${3:-}
 source "$(dirname "$0")/xvfb_session.sh"
 
 runtime="$workdir/runtime"
@@ -346,6 +350,22 @@ EOF_CASES
     launch
     await_register_window "$(head -c 300 "$rundir/err")"
     exit_button_ends_with_zero "with the display's cookie"
+    ;;
+x_out_of_memory)
+    [ -f "$x_memory_failure" ] || fail "no library to fail the X connection given"
+    start_display 120
+    failure_flag="$workdir/out-of-memory"
+    launch LD_PRELOAD="$(realpath "$x_memory_failure")" X_MEMORY_FAILURE_AFTER="$failure_flag"
+    await_register_window "$(head -c 300 "$rundir/err")"
+    click_changes_burger_count "starting with the X connection's failure preloaded"
+    touch "$failure_flag"
+    # The next event the register takes meets the failed connection.
+    click_at 52 140
+    expect_register_exit "the X connection ran out of memory" 1
+    no_core_file "the X connection ran out of memory"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+    grep -qF "cannot go on: out of memory for the X connection" "$rundir/err" ||
+        fail "the line does not say the memory ran out: $(cat "$rundir/err")"
     ;;
 closed_streams)
     # The first file the program opened would take descriptor 2, and
