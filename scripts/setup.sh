@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libxcb-xkb-dev
     fonts-liberation2 fonts-cantarell
     libgtest-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils x11-xkb-utils xauth imagemagick
     locales-all
     valgrind libx11-dev libxcb1-dev python3
     desktop-file-utils appstream dpkg-dev lintian file
