@@ -23,6 +23,8 @@ test_packages=(
     xvfb
     xdotool
     x11-utils
+    x11-xkb-utils
+    xauth
     imagemagick
     libx11-dev
     libxcb1-dev

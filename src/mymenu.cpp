@@ -56,6 +56,16 @@ void showMoney(TLabel *label, const std::string &moneyText) {
     label->setCaption(literalCaption(moneyText));
 }
 
+// The point key's accelerator, which it types as the regional decimal
+// separator.
+constexpr char pointKey = '.';
+
+// That separator typed on the keyboard presses the point key as well, so that
+// the keyboard types what the point key on the screen does.
+void separatorPressesPoint(TObject *, std::string &character) {
+    if (character == rtl::currentRegionalSettings().decimalSeparator) character = pointKey;
+}
+
 TButton *senderButton(TObject *Sender) {
     auto *button = dynamic_cast<TButton *>(Sender);
     if (!button) throw rtl::EInvalidCast("Invalid class typecast");
@@ -78,6 +88,7 @@ const std::array<MenuItem, 5> menuItems = {{
 }};
 
 TCashreg::TCashreg(TApplication *) {
+    OnDialogChar = separatorPressesPoint;
     loadDescription(QStringLiteral("TCASHREG"), published());
     nameControlsForScreenReaders(*this);
 }
@@ -150,7 +161,7 @@ void TCashreg::numpad(TObject *Sender) {
     const char key = caption[1];
     // The point key types the regional decimal separator, so amounts with
     // cents can be entered whatever the locale.
-    if (key == '.')
+    if (key == pointKey)
         ltendered->setCaption(ltendered->Caption() +
                               literalCaption(rtl::currentRegionalSettings().decimalSeparator));
     else
