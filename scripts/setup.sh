@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the register needs to build, run and test,
 # when any is missing. Quick when everything is already there.
+#   setup.sh         what building and running the register needs
+#   setup.sh test    that and what the tests need besides
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,15 @@ packages=(
     weston qt6-wayland openbox wmctrl
     orca speech-dispatcher python3-dogtail
 )
+
+# The Windows build and its tests under Wine (about 1.1 GB): the test
+# command's alone, the register never needs them to build or run.
+windows_test_packages=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools
+    wine wine64
+    googletest
+)
+if [ "${1:-}" = test ]; then packages+=("${windows_test_packages[@]}"); fi
 
 # One query for the whole list; a package dpkg has never heard of is missing.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |

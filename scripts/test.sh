@@ -2,10 +2,13 @@
 # Builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 bash scripts/check_format.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j"$(nproc)")
+# The Windows build's tests, under Wine, held to the Linux build above.
+bash scripts/build_windows.sh
+(cd build-windows && ctest --output-on-failure -j"$(nproc)")
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then
 # a short run of each fuzz target.
 bash scripts/sanitize.sh
