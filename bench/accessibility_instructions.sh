@@ -28,6 +28,7 @@ new=$(realpath "$2")
 starts=${3:-2}
 source "$tree/tests/realwindow/xvfb_session.sh"
 source "$tree/bench/startup_instructions.sh"
+source "$tree/tests/accessibility/accessibility_switch.sh"
 unset QT_QPA_PLATFORM QT_FONT_DPI QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 start_display 120
@@ -70,14 +71,6 @@ measure() {
         "${press[old]}" "${press[new]}" "$(ratio "${press[new]}" "${press[old]}")"
 }
 
-set_setting() {
-    local name
-    for name in IsEnabled ScreenReaderEnabled; do
-        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$name" "<$1>" >/dev/null
-    done
-}
-
 echo "== instructions, OLD $old -> NEW $new (ratio NEW/OLD), means of $starts starts"
 (
     unset DBUS_SESSION_BUS_ADDRESS
@@ -86,7 +79,7 @@ echo "== instructions, OLD $old -> NEW $new (ratio NEW/OLD), means of $starts st
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/launcher.log" 2>&1 &
 launcher_pid=$!
 poll 30 eval 'xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix:' || fail "no accessibility bus on the root window"
-set_setting false
+switch_accessibility false
 measure "accessibility bus, off"
-set_setting true
+switch_accessibility true
 measure "accessibility bus, on"

@@ -7,20 +7,7 @@
 # silent; what Orca spoke is read from its debug file once it has ended.
 # Usage: orca_test.sh PROGRAM
 set -euo pipefail
-if [ -z "${CASHREG_ORCA_SESSION:-}" ]; then
-    # Everything private: the session bus and the accessibility bus it starts
-    # on demand put their sockets under the runtime folder, and nothing in
-    # the user's own folders (a speech server set to start itself, Orca's
-    # settings) is read.
-    private=$(mktemp -d)
-    trap 'rm -rf "$private"' EXIT
-    mkdir -p "$private/home" "$private/runtime"
-    chmod 700 "$private/runtime"
-    CASHREG_ORCA_SESSION=1 HOME="$private/home" XDG_RUNTIME_DIR="$private/runtime" \
-        XDG_CONFIG_HOME="$private/home/.config" XDG_DATA_HOME="$private/home/.local/share" \
-        XDG_CACHE_HOME="$private/home/.cache" dbus-run-session -- bash "$0" "$@"
-    exit
-fi
+source "$(dirname "$0")/private_session.sh"
 program=$1
 source "$(dirname "$0")/../realwindow/xvfb_session.sh"
 

@@ -10,21 +10,12 @@
 # it again.
 # Usage: screen_reader_later_test.sh PROGRAM
 set -euo pipefail
-if [ -z "${CASHREG_ORCA_SESSION:-}" ]; then
-    # Everything private, as in orca_test.sh.
-    private=$(mktemp -d)
-    trap 'rm -rf "$private"' EXIT
-    mkdir -p "$private/home" "$private/runtime"
-    chmod 700 "$private/runtime"
-    CASHREG_ORCA_SESSION=1 HOME="$private/home" XDG_RUNTIME_DIR="$private/runtime" \
-        XDG_CONFIG_HOME="$private/home/.config" XDG_DATA_HOME="$private/home/.local/share" \
-        XDG_CACHE_HOME="$private/home/.cache" dbus-run-session -- bash "$0" "$@"
-    exit
-fi
+source "$(dirname "$0")/private_session.sh"
 program=$1
 here=$(dirname "$0")
 source "$here/../realwindow/xvfb_session.sh"
 source "$here/orca_session.sh"
+source "$here/accessibility_switch.sh"
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 start_speech_server
 start_display 120
@@ -44,19 +35,9 @@ launcher_pid=$!
 poll 30 eval 'xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix:' ||
     fail "the accessibility service named no bus on the root window"
 
-# Both properties of the desktop's accessibility setting, as its switch sets
-# them.
-set_setting() {
-    local name
-    for name in IsEnabled ScreenReaderEnabled; do
-        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$name" "<$1>" >/dev/null
-    done
-}
-
-set_setting false
+switch_accessibility false
 start_register "$program"
-set_setting true
+switch_accessibility true
 /usr/bin/python3 "$here/await_listed.py" "$register_pid" 30 >/dev/null ||
     fail "the register did not join the accessibility bus once the setting was on"
 start_orca
@@ -70,7 +51,7 @@ press "notification Chunder Burger 1, \$2.50, order total \$2.50." Return
 
 # Switched off, the screen reader ends itself, and a press still counts.
 before=$(times_heard "Screen reader off.")
-set_setting false
+switch_accessibility false
 wait_heard "Screen reader off." "$before"
 poll 30 eval '! kill -0 "$orca_pid" 2>/dev/null' || fail "Orca kept running once the setting was off"
 orca_pid=""
@@ -78,7 +59,7 @@ xdotool key Return
 # Switched on again with the screen reader started again, the register tells
 # again from a moment that only Orca sees: the focus is moved away and back
 # until Orca says it.
-set_setting true
+switch_accessibility true
 start_orca
 spoken=""
 for _ in $(seq 10); do
