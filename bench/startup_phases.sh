@@ -41,12 +41,16 @@ for ((i = 0; i < ${#phase_ends[@]}; i += 2)); do triggers+=("--dump-before=${pha
 # One start under callgrind; prints "PHASE<TAB>INSTRUCTIONS" per phase, up to
 # the end of the first flush.
 phases_of_one_start() {
-    local out="$workdir/phases.$RANDOM" pid f trigger name
+    local out="$workdir/phases.$RANDOM" pid f trigger name i
     valgrind --tool=callgrind "${triggers[@]}" --dump-after='QBackingStore::flush*' \
         --callgrind-out-file="$out" "$1" >/dev/null 2>&1 &
     pid=$!
     timeout 120 xdotool search --sync --onlyvisible --name 'Cash Register$' >/dev/null
-    sleep 1
+    # Under callgrind the first paint can come well after the window shows.
+    for _ in $(seq 600); do
+        grep -qs -- '^desc: Trigger: --dump-after=' "$out".* && break
+        sleep 0.1
+    done
     kill "$pid"
     wait "$pid" || true
     local n=1 after
@@ -61,14 +65,17 @@ phases_of_one_start() {
             [[ $after == 0 && $trigger == ${phase_ends[i]} ]] && name=${phase_ends[i + 1]}
         done
         printf '%s\t%s\n' "$name" "$(awk '$1 == "totals:" {print $2}' "$f")"
-        [ "$after" = 0 ] || break
+        [ "$after" = 0 ] || return 0
     done
+    echo "startup_phases: $1 did not flush its painted window" >&2
+    return 1
 }
 
 for ((s = 0; s < starts; ++s)); do
     for k in 0 1; do
         i=$(((s + k) % 2))
-        phases_of_one_start "${programs[i]}" | sed "s/^/$i\t$s\t/" >>"$workdir/phases"
+        phases_of_one_start "${programs[i]}" >"$workdir/start"
+        sed "s/^/$i\t$s\t/" "$workdir/start" >>"$workdir/phases"
     done
 done
 
