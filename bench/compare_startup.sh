@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the start-up of two builds of the program side by side on one
-# private Xvfb display at 120 pixels per inch: time to first paint and peak
-# memory (first_paint, alternated, medians of the per-round ratios), then the
+# private Xvfb display at 120 pixels per inch: time to the first drawing (X
+# DAMAGE) and to the painted window read back, and peak memory (first_paint,
+# alternated, medians of the per-round ratios), then the
 # instructions under callgrind, up to the first flush of painted contents to
 # the window (QBackingStore::flush) and until idle (2 s after the window
 # shows), for a few alternated starts of each.

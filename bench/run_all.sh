@@ -10,7 +10,7 @@ tree=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$tree/build-bench}")
 rounds=${2:-60}
 
-bash "$tree/scripts/setup.sh"
+bash "$tree/scripts/setup.sh" test
 cd "$tree"
 source scripts/configure.sh
 configure "$build" -DCASHREG_BENCHMARKS=ON
@@ -47,12 +47,14 @@ fmt() { python3 -c "import sys; print(f'{float(sys.argv[1]):{sys.argv[2]}}')" "$
 echo "== 1. start-up to first paint and peak memory on Xvfb ($rounds rounds each, alternated)"
 start_display 120
 "$build/bench/first_paint" "$rounds" "$build/bench/baseline_program" "$build/src/cashreg" | tee "$workdir/first_paint"
-paint=$(awk '$1 == "first_paint_ratio" {print $2}' "$workdir/first_paint")
-rss=$(awk '$1 == "peak_rss_ratio" {print $2}' "$workdir/first_paint")
-read -r _ base_ms base_kib < <(grep '^baseline' "$workdir/first_paint")
-read -r _ reg_ms reg_kib < <(grep '^program' "$workdir/first_paint")
-row "start-up to first paint, ms" "$reg_ms" "$base_ms" "$paint" "goal <= 1.05"
-row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$rss" "goal <= 1.05"
+# Medians of each program's start-ups: the window created, mapped, first
+# drawn into (the server's record), seen painted (read back); peak memory.
+read -r _ _ _ base_draw base_ms base_kib < <(grep '^baseline' "$workdir/first_paint")
+read -r _ _ _ reg_draw reg_ms reg_kib < <(grep '^program' "$workdir/first_paint")
+ratio_of() { awk -v m="$1_ratio" '$1 == m {print $2}' "$workdir/first_paint"; }
+row "start-up to first drawing (X DAMAGE), ms" "$reg_draw" "$base_draw" "$(ratio_of first_drawing)" "goal <= 1.03"
+row "start-up to first paint (read back), ms" "$reg_ms" "$base_ms" "$(ratio_of first_paint)" "goal <= 1.03"
+row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$(ratio_of peak_rss)" "goal <= 1.02"
 
 # The same start-ups in instructions, which do not move from run to run:
 # from exec until the program sits idle with its window painted and its

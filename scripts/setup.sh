@@ -27,6 +27,7 @@ test_packages=(
     xauth
     imagemagick
     libx11-dev
+    libxdamage-dev
     libxcb1-dev
     openbox
     wmctrl
