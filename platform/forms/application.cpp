@@ -1,14 +1,14 @@
 #include "forms/application.h"
 
-#include "desktop/settings_watcher.h"
 #include "forms/application_icon.h"
-#include "forms/detectable_auto_repeat.h"
 #include "forms/error_box.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
-#include "forms/qt_scaling_environment.h"
-#include "forms/startup_guard.h"
-#include "forms/termination_signals.h"
+#include "qt/detectable_auto_repeat.h"
+#include "qt/session/qt_scaling_environment.h"
+#include "qt/session/settings_watcher.h"
+#include "qt/session/startup_guard.h"
+#include "qt/session/termination_signals.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
 
@@ -88,10 +88,10 @@ void TApplication::adoptForm(TForm *form) {
 
 void TApplication::Run() {
     if (!mainForm_) return;
-    termination::loopStarting();
+    termination_loop_starting();
     mainForm_->show();
     QApplication::exec();
-    termination::loopEnded();
+    termination_loop_ended();
 }
 
 void TApplication::Terminate() {
@@ -101,7 +101,7 @@ void TApplication::Terminate() {
 // While the loop runs, SIGTERM, SIGINT and SIGHUP end the program as closing
 // the window does, with the same clean-up and exit code.
 void TApplication::installTerminationSignals() {
-    const int requests = termination::requestDescriptor();
+    const int requests = termination_request_descriptor();
     if (requests < 0) return;
     auto *notifier = new QSocketNotifier(requests, QSocketNotifier::Read, qapp_.get());
     QObject::connect(notifier, &QSocketNotifier::activated, qapp_.get(), [this, requests] {

@@ -3,9 +3,9 @@
 #include "forms/accessible_controls.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
-#include "forms/frame_extents.h"
 #include "forms/label.h"
 #include "forms/spoken_notice.h"
+#include "qt/frame_extents.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

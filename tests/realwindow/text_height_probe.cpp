@@ -1,8 +1,8 @@
 // Prints what the display tells the register's scaling: its logical pixels
 // per inch and the zero's height in the form font at that resolution.
 #include "forms/font.h"
-#include "forms/qt_scaling_environment.h"
 #include "forms/scaling.h"
+#include "qt/session/qt_scaling_environment.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // alone leaves every label as it is; the new settings show from the next
 // refresh or Serve and read the next tendered amount. Runs with LANG as the
 // system locale gives it, so LANG follows the change.
-#include "desktop/settings_watcher.h"
 #include "modal_closer.h"
+#include "qt/session/settings_watcher.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 

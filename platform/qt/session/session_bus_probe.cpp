@@ -1,4 +1,4 @@
-#include "forms/session_bus_probe.h"
+#include "qt/session/session_bus_probe.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "desktop/settings_watcher.h"
+#include "qt/session/settings_watcher.h"
 
 #include "rtl/regional_settings.h"
 

@@ -1,4 +1,4 @@
-#include "forms/x11_calls.h"
+#include "qt/x11_calls.h"
 
 #include <dlfcn.h>
 

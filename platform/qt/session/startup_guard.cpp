@@ -1,8 +1,8 @@
-#include "forms/startup_guard.h"
+#include "qt/session/startup_guard.h"
 
-#include "forms/qt_messages.h"
-#include "forms/session_bus_probe.h"
-#include "forms/termination_signals.h"
+#include "qt/session/qt_messages.h"
+#include "qt/session/session_bus_probe.h"
+#include "qt/session/termination_signals.h"
 
 #include <chrono>
 #include <pthread.h>
@@ -35,7 +35,7 @@ void limitHelperThreadStacks() {
 } // namespace
 
 void guardBeforeQt() {
-    termination::installSignalHandlers();
+    termination_install_handlers();
     qtmessages::beginPlatformStart();
     limitHelperThreadStacks();
     sessionbus::keepBridgeOffSilentBus(busAnswerLimit);

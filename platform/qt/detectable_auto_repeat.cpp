@@ -1,9 +1,9 @@
-#include "forms/detectable_auto_repeat.h"
+#include "qt/detectable_auto_repeat.h"
 
 #include <QGuiApplication>
 
 #if QT_CONFIG(xcb)
-#include "forms/x11_calls.h"
+#include "qt/x11_calls.h"
 
 #include <cstdlib>
 #endif

@@ -1,4 +1,4 @@
-#include "forms/qt_scaling_environment.h"
+#include "qt/session/qt_scaling_environment.h"
 
 #include <QByteArray>
 

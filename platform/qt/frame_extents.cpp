@@ -1,9 +1,9 @@
-#include "forms/frame_extents.h"
+#include "qt/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "forms/x11_calls.h"
+#include "qt/x11_calls.h"
 
 #include <cstdlib>
 #include <cstring>

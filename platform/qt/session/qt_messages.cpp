@@ -1,4 +1,4 @@
-#include "forms/qt_messages.h"
+#include "qt/session/qt_messages.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
