@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check_format.sh
+python3 scripts/check_include_cycles.py
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j"$(nproc)")
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then

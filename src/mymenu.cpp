@@ -77,6 +77,38 @@ const std::array<MenuItem, 5> menuItems = {{
      &TCashreg::ltripecost, &tripenum, &tripecost},
 }};
 
+namespace {
+
+// The names and descriptions a screen reader gives the controls.
+void nameControlsForScreenReaders(TCashreg &form) {
+    for (const MenuItem &row : menuItems) {
+        (form.*row.plus)->setSpokenName(addItemName(row.name));
+        (form.*row.minus)->setSpokenName(removeItemName(row.name));
+        (form.*row.countLabel)->setSpokenDescription(countDescription(row.name));
+        (form.*row.costLabel)->setSpokenDescription(costDescription(row.name));
+    }
+    form.lsubtotal->setSpokenDescription("Order total");
+    form.ltendered->setSpokenDescription("Amount tendered");
+    form.lchange->setSpokenDescription("Change");
+}
+
+// What a screen reader says after a plus or minus press, from the labels as
+// the press left them; nothing for a button of no item row.
+std::string spokenAfterItemPress(const TCashreg &form, const TButton *pressed) {
+    for (const MenuItem &row : menuItems) {
+        if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
+        return spokenItemLine(row.name, (form.*row.countLabel)->ShownCaption(),
+                              (form.*row.costLabel)->ShownCaption(), form.lsubtotal->ShownCaption());
+    }
+    return {};
+}
+
+std::string spokenTender(const TCashreg &form) {
+    return spokenTendered(form.Label4->ShownCaption(), form.ltendered->ShownCaption());
+}
+
+} // namespace
+
 TCashreg::TCashreg(TApplication *) {
     loadDescription(QStringLiteral("TCASHREG"), published());
     nameControlsForScreenReaders(*this);
@@ -133,7 +165,7 @@ void TCashreg::changeClick(TObject *) {
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
         showMoney(lchange, rtl::moneyText(changeDue, settings));
-        announce([this] { return spokenChange(*this); });
+        announce([this] { return spokenChange(lchange->ShownCaption()); });
     } else {
         ShowMessage("Please enter sufficient funds!");
     }
@@ -155,7 +187,7 @@ void TCashreg::numpad(TObject *Sender) {
                               literalCaption(rtl::currentRegionalSettings().decimalSeparator));
     else
         ltendered->setCaption(ltendered->Caption() + key);
-    announce([this] { return spokenTendered(*this); });
+    announce([this] { return spokenTender(*this); });
 }
 
 void TCashreg::clobber() {
@@ -192,11 +224,11 @@ void TCashreg::onemore(TObject *Sender) {
         if (letter == item.minusLetter) removeOne(item);
     }
     display();
-    announce([this, pressed] { return spokenItemLine(*this, pressed); });
+    announce([this, pressed] { return spokenAfterItemPress(*this, pressed); });
 }
 
 void TCashreg::wipeClick(TObject *) {
     ltendered->setCaption("");
     lchange->setCaption("");
-    announce([this] { return spokenTendered(*this); });
+    announce([this] { return spokenTender(*this); });
 }

@@ -65,11 +65,3 @@ void registerAccessibleControls() {
     }();
     (void)registered;
 }
-
-void announceLabelText(TLabel *label) {
-    // Building the event asks for the label's interface; with no assistive
-    // client listening that is work nobody needs.
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}

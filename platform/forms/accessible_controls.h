@@ -3,10 +3,7 @@
 // whose description says what the text is.
 #pragma once
 
-class TLabel;
-
-// Makes forms and labels known to the accessibility framework; idempotent.
+// Makes forms, labels, the spoken notice and the error box known to the
+// accessibility framework; idempotent. The application object does it once
+// Qt is up, before any of them is made.
 void registerAccessibleControls();
-
-// Tells listening assistive clients that the label's text has changed.
-void announceLabelText(TLabel *label);

@@ -1,6 +1,9 @@
 #include "forms/application.h"
 
+#include "forms/accessible_controls.h"
+
 #include "forms/application_icon.h"
+#include "forms/dispatch.h"
 #include "forms/error_box.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
@@ -40,6 +43,18 @@ extern "C" void haltAtSessionEnd() {
     std::_Exit(0);
 }
 
+void reportToApplication(std::exception_ptr exception) {
+    if (Application) Application->ShowException(exception);
+}
+
+// The window a box belongs to: the main form while it is shown, otherwise
+// the active window.
+QWidget *boxOwner() {
+    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
+        return Application->MainForm();
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 TApplication::TApplication(const char *programPath) : programPath_(programPath ? programPath : "cashreg") {
@@ -57,7 +72,9 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     rtl::reloadRegionalSettings();
     title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
     new ApplicationIcon(qapp_.get(), deferredStartDelay);
+    registerAccessibleControls();
     Application = this;
+    setExceptionReport(reportToApplication);
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
     // Reaching the system bus costs a few milliseconds; it waits until the
@@ -125,7 +142,7 @@ QString TApplication::errorBoxText(const QString &message) {
 }
 
 void ShowMessage(const std::string &text) {
-    showMessageBox(Application ? Application->Title() : QString(), QString::fromStdString(text));
+    showMessageBox(boxOwner(), Application ? Application->Title() : QString(), QString::fromStdString(text));
 }
 
 void TApplication::ShowException(std::exception_ptr exception) {
@@ -141,5 +158,5 @@ void TApplication::ShowException(std::exception_ptr exception) {
     } catch (...) {
         message = QStringLiteral("An exception of an unknown kind was raised");
     }
-    showErrorBox(title_, errorBoxText(message));
+    showErrorBox(boxOwner(), title_, errorBoxText(message));
 }

@@ -64,7 +64,8 @@ QString TErrorBox::shortenedToFit(const QString &message, const std::function<bo
     return keeping(message, part, fitting);
 }
 
-TErrorBox::TErrorBox(const QString &caption, const QString &message) : TModalBox(caption) {
+TErrorBox::TErrorBox(QWidget *owner, const QString &caption, const QString &message)
+    : TModalBox(owner, caption) {
     setObjectName(QStringLiteral("ErrorBox"));
 
     icon_ = new QLabel(this);
@@ -110,7 +111,7 @@ QString TErrorBox::text() const {
     return text_->text();
 }
 
-void showErrorBox(const QString &caption, const QString &message) {
-    TErrorBox box(caption, message);
+void showErrorBox(QWidget *owner, const QString &caption, const QString &message) {
+    TErrorBox box(owner, caption, message);
     box.run();
 }

@@ -14,7 +14,7 @@ class TWrappedText;
 class TErrorBox : public TModalBox {
     Q_OBJECT
 public:
-    TErrorBox(const QString &caption, const QString &message);
+    TErrorBox(QWidget *owner, const QString &caption, const QString &message);
 
     // What the box shows of the message.
     QString text() const;
@@ -30,4 +30,4 @@ private:
     TWrappedText *text_;
 };
 
-void showErrorBox(const QString &caption, const QString &message);
+void showErrorBox(QWidget *owner, const QString &caption, const QString &message);

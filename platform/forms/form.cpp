@@ -1,6 +1,5 @@
 #include "forms/form.h"
 
-#include "forms/accessible_controls.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/label.h"
@@ -17,7 +16,6 @@
 #include <algorithm>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
-    registerAccessibleControls();
     // The scroll area fills the client area by hand: a layout would ask it
     // for a size hint, which loads the desktop font only to measure it.
     scrollArea_ = new QScrollArea(this);

@@ -3,7 +3,7 @@
 // scales the layout and finally runs the creation event.
 #include "forms/form.h"
 
-#include "forms/control_class.h"
+#include "forms/control_classes.h"
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
 #include "forms/form_description.h"

@@ -1,22 +1,32 @@
 #include "forms/label.h"
 
 #include "forms/accelerator_text.h"
-#include "forms/accessible_controls.h"
 #include "forms/description_reader.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 
 namespace {
+
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+// Tells listening assistive clients that the label's text has changed.
+void announceText(TLabel *label) {
+    // Building the event asks for the label's interface; with no assistive
+    // client listening that is work nobody needs.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
+
+} // namespace
 
 TLabel::TLabel(QWidget *parent, Creation creation)
     : QWidget(parent), loading_(creation == Creation::loading) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    registerAccessibleControls();
     qfont_ = font_.toQFont();
     fitToText();
 }
@@ -37,7 +47,7 @@ void TLabel::setCaption(const std::string &caption) {
     caption_ = text;
     fitToText();
     update();
-    if (!loading_) announceLabelText(this);
+    if (!loading_) announceText(this);
 }
 
 QString TLabel::shownText() const {

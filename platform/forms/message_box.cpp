@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TMessageForm::TMessageForm(const QString &caption, const QString &text) : TModalBox(caption) {
+TMessageForm::TMessageForm(QWidget *owner, const QString &caption, const QString &text)
+    : TModalBox(owner, caption) {
     setObjectName(QStringLiteral("MessageForm"));
     // A screen reader announcing the dialog reads the notice from its text;
     // the same text as the dialog's description would be heard twice.
@@ -29,7 +30,7 @@ QString TMessageForm::text() const {
     return text_->text();
 }
 
-void showMessageBox(const QString &caption, const QString &text) {
-    TMessageForm box(caption, text);
+void showMessageBox(QWidget *owner, const QString &caption, const QString &text) {
+    TMessageForm box(owner, caption, text);
     box.run();
 }

@@ -10,7 +10,7 @@ class TWrappedText;
 class TMessageForm : public TModalBox {
     Q_OBJECT
 public:
-    TMessageForm(const QString &caption, const QString &text);
+    TMessageForm(QWidget *owner, const QString &caption, const QString &text);
 
     QString text() const;
 
@@ -19,4 +19,4 @@ private:
 };
 
 // Shows the notice modally and returns when it is closed.
-void showMessageBox(const QString &caption, const QString &text);
+void showMessageBox(QWidget *owner, const QString &caption, const QString &text);

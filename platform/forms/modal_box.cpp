@@ -1,7 +1,5 @@
 #include "forms/modal_box.h"
 
-#include "forms/application.h"
-#include "forms/form.h"
 #include "forms/modal_return.h"
 
 #include <QApplication>
@@ -23,25 +21,9 @@ QMargins frameOf(const QWidget *window) {
 
 } // namespace
 
-QWidget *boxOwner() {
-    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
-        return Application->MainForm();
-    return QApplication::activeWindow();
-}
-
-bool blockedByModalBox(const QWidget *widget) {
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !widget) return false;
-    // A window the box itself owns still takes input.
-    for (const QWidget *w = widget->window(); w;
-         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w == modal) return false;
-    return true;
-}
-
-TModalBox::TModalBox(const QString &caption)
-    : QDialog(boxOwner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+TModalBox::TModalBox(QWidget *owner, const QString &caption)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     expectedFrame_ = frameOf(parentWidget());

@@ -12,7 +12,9 @@ class QPushButton;
 class TModalBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TModalBox(const QString &caption);
+    // The owner is the window the box belongs to and is centred on the
+    // screen of.
+    TModalBox(QWidget *owner, const QString &caption);
 
     QPushButton *okButton() const { return ok_; }
 
@@ -41,11 +43,3 @@ private:
     QMargins expectedFrame_;
     bool centredWhenFramed_ = false;
 };
-
-// The window a box belongs to: the main form while it is shown, otherwise
-// the active window.
-QWidget *boxOwner();
-
-// Whether a modal box open elsewhere keeps the widget's window from taking
-// input.
-bool blockedByModalBox(const QWidget *widget);

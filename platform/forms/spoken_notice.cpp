@@ -1,11 +1,8 @@
 #include "forms/spoken_notice.h"
 
-#include "forms/accessible_controls.h"
-
 #include <QAccessible>
 
 SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window) {
-    registerAccessibleControls();
     setObjectName(QStringLiteral("SpokenNotice"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

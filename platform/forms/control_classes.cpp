@@ -1,4 +1,4 @@
-#include "forms/control_class.h"
+#include "forms/control_classes.h"
 
 #include "forms/bevel.h"
 #include "forms/button.h"
