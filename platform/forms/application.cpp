@@ -5,6 +5,7 @@
 #include "forms/application_icon.h"
 #include "forms/dispatch.h"
 #include "forms/error_box.h"
+#include "forms/error_text.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
 #include "qt/detectable_auto_repeat.h"
@@ -136,27 +137,22 @@ QString TApplication::titleFromProgramPath(const QString &path) {
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString TApplication::errorBoxText(const QString &message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-    return message;
-}
-
 void ShowMessage(const std::string &text) {
     showMessageBox(boxOwner(), Application ? Application->Title() : QString(), QString::fromStdString(text));
 }
 
 void TApplication::ShowException(std::exception_ptr exception) {
-    QString message;
+    std::string message;
     try {
         std::rethrow_exception(exception);
     } catch (const rtl::EAbort &) {
         return;
     } catch (const rtl::Exception &e) {
-        message = QString::fromStdString(e.Message());
+        message = e.Message();
     } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
+        message = e.what();
     } catch (...) {
-        message = QStringLiteral("An exception of an unknown kind was raised");
+        message = "An exception of an unknown kind was raised";
     }
-    showErrorBox(boxOwner(), title_, errorBoxText(message));
+    showErrorBox(boxOwner(), title_, QString::fromStdString(errorBoxText(message)));
 }

@@ -61,10 +61,6 @@ public:
     // first full stop, every character after the first in lower case.
     static QString titleFromProgramPath(const QString &path);
 
-    // The text of the error box for an exception's message: a full stop is
-    // appended when the message ends in a character above ".".
-    static QString errorBoxText(const QString &message);
-
 private:
     void adoptForm(TForm *form);
     void installTerminationSignals();

@@ -5,6 +5,7 @@
 #include "forms/label.h"
 #include "forms/spoken_notice.h"
 #include "qt/frame_extents.h"
+#include "qt/qt_colors.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

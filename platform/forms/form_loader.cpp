@@ -8,6 +8,7 @@
 #include "forms/dispatch.h"
 #include "forms/form_description.h"
 #include "forms/scaling.h"
+#include "qt/qt_font.h"
 
 #include <QFile>
 
@@ -136,7 +137,7 @@ void TForm::loadDescriptionText(const QByteArray &text, const QString &sourceNam
 
     scaleFormToDisplay(*this);
     // Once scaled, each control takes its final size and font.
-    const QFont formFont = font_.toQFont();
+    const QFont formFont = toQFont(font_);
     for (QWidget *control : controls()) {
         const ControlClass *controlClass = findControlClass(control->metaObject()->className());
         if (controlClass && controlClass->loaded) controlClass->loaded(control, formFont);

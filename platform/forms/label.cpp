@@ -1,7 +1,9 @@
 #include "forms/label.h"
 
-#include "forms/accelerator_text.h"
 #include "forms/description_reader.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
+#include "qt/shown_caption.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -27,7 +29,7 @@ TLabel::TLabel(QWidget *parent, Creation creation)
     : QWidget(parent), loading_(creation == Creation::loading) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    qfont_ = font_.toQFont();
+    qfont_ = toQFont(font_);
     fitToText();
 }
 
@@ -65,7 +67,7 @@ void TLabel::setColor(TColor color) {
 
 void TLabel::setFont(const TFont &font) {
     font_ = font;
-    qfont_ = font_.toQFont();
+    qfont_ = toQFont(font_);
     fitToText();
     update();
 }

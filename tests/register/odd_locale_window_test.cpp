@@ -9,6 +9,8 @@
 
 #include "forms/accelerator_text.h"
 #include "forms/colors.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 #include "rtl/money_text.h"
 #include "rtl/regional_settings.h"
 
@@ -30,7 +32,7 @@ bool drawnAsPlainText(TLabel *label, const QString &text) {
     {
         QPainter painter(&expected);
         painter.setLayoutDirection(label->layoutDirection());
-        painter.setFont(label->Font().toQFont());
+        painter.setFont(toQFont(label->Font()));
         painter.setPen(toQColor(label->Font().color));
         painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
@@ -46,7 +48,7 @@ bool numberDrawnInOrder(TLabel *label) {
     const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
     const qsizetype last = text.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
     if (first < 0) return true;
-    QTextLayout layout(text, label->Font().toQFont());
+    QTextLayout layout(text, toQFont(label->Font()));
     QTextOption option;
     option.setTextDirection(label->layoutDirection());
     layout.setTextOption(option);

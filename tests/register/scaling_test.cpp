@@ -7,6 +7,7 @@
 
 #include "forms/form_description.h"
 #include "forms/scaling.h"
+#include "qt/qt_font.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -176,7 +177,7 @@ private slots:
         const DisplayLayout &d = thisDisplay();
         RegisterFixture r;
         QCOMPARE(r.form().Font().height, d.formFontHeight);
-        QCOMPARE(QFontMetrics(r.form().Font().toQFont()).height(), d.zero);
+        QCOMPARE(QFontMetrics(toQFont(r.form().Font())).height(), d.zero);
         // The window itself is never scaled.
         QCOMPARE(r.form().frameGeometry(), QRect(192, 120, 583, 604));
     }

@@ -1,5 +1,6 @@
 // The register window's look: where its controls stand, how labels size and
 // paint, the bevels' pixels, stacking, and the scroll bars.
+#include "qt/qt_colors.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 

@@ -3,6 +3,7 @@
 #include "test_application_main.h"
 
 #include "forms/label.h"
+#include "qt/qt_font.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -53,13 +54,13 @@ private slots:
         QWidget surface;
         TLabel label(&surface);
         TFont font;
-        font.name = QStringLiteral("Arial");
+        font.name = "Arial";
         font.bold = true;
         font.height = fontHeight;
         label.setFont(font);
         label.setBounds(80, 128, 9, 19);
         label.setCaption(caption.toStdString());
-        const QFontMetrics metrics(font.toQFont());
+        const QFontMetrics metrics(toQFont(font));
         QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(shown), lineHeight(metrics, shown)));
         QCOMPARE(label.pos(), QPoint(80, 128));
     }
@@ -69,13 +70,13 @@ private slots:
         QWidget surface;
         TLabel label(&surface, TLabel::Creation::loading);
         TFont font;
-        font.name = QStringLiteral("Arial");
+        font.name = "Arial";
         font.bold = true;
         font.height = -17;
         label.setFont(font);
         label.setCaption("$");
         label.Loaded();
-        const QFontMetrics metrics(font.toQFont());
+        const QFontMetrics metrics(toQFont(font));
         QCOMPARE(label.size(),
                  QSize(metrics.horizontalAdvance(QStringLiteral("$")), lineHeight(metrics, "$")));
     }

@@ -1,5 +1,6 @@
-// The application object alone: its title taken from the program file, the
-// error box's full-stop rule, and a silent abort that shows no box.
+// The application object alone: its title taken from the program file, and
+// a silent abort that shows no box. The error box's full-stop rule is the
+// framework's (tests/forms).
 #include "modal_closer.h"
 #include "test_application_main.h"
 
@@ -29,27 +30,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(TApplication::titleFromProgramPath(path), title);
-    }
-
-    void errorBoxFullStopRule_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        // clang-format off
-        QTest::newRow("letter") << "Invalid class typecast" << "Invalid class typecast.";
-        QTest::newRow("digit") << "code 5" << "code 5.";
-        QTest::newRow("quote") << "'x' bad'" << "'x' bad'";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("parenthesis") << "(none)" << "(none)";
-        QTest::newRow("slash is above the stop") << "a/b/" << "a/b/.";
-        QTest::newRow("empty") << "" << "";
-        // clang-format on
-    }
-
-    void errorBoxFullStopRule() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(TApplication::errorBoxText(message), shown);
     }
 
     void silentAbortShowsNoBox() {

@@ -1,4 +1,4 @@
-#include "forms/font.h"
+#include "qt/qt_font.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,8 @@ namespace {
 // the metric-compatible Liberation Sans stands in for Arial, and Cantarell
 // for the old bitmap dialog face, since at the design size its zero measures
 // the design text height as the old face's did.
-QString substituteFace(const QString &face) {
+QString substituteFace(const std::string &name) {
+    const QString face = QString::fromStdString(name);
     if (face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Cantarell");
     if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
@@ -19,10 +20,10 @@ QString substituteFace(const QString &face) {
 
 } // namespace
 
-QFont TFont::toQFont() const {
-    QFont font(substituteFace(name));
+QFont toQFont(const TFont &from) {
+    QFont font(substituteFace(from.name));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, std::abs(height)));
-    font.setBold(bold);
+    font.setPixelSize(std::max(1, std::abs(from.height)));
+    font.setBold(from.bold);
     return font;
 }
