@@ -1,14 +1,13 @@
 #include "forms/application.h"
 
-#include "forms/accessible_controls.h"
+#include "qt/accessible_controls.h"
 
-#include "forms/application_icon.h"
 #include "forms/dispatch.h"
-#include "forms/error_box.h"
 #include "forms/error_text.h"
 #include "forms/form.h"
-#include "forms/message_box.h"
+#include "qt/application_icon.h"
 #include "qt/detectable_auto_repeat.h"
+#include "qt/modal_box.h"
 #include "qt/session/qt_scaling_environment.h"
 #include "qt/session/settings_watcher.h"
 #include "qt/session/startup_guard.h"

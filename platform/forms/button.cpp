@@ -2,7 +2,7 @@
 
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
-#include "forms/modal_state.h"
+#include "qt/modal_state.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -3,9 +3,9 @@
 #include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/label.h"
-#include "forms/spoken_notice.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_colors.h"
+#include "qt/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

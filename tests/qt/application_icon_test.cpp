@@ -1,6 +1,6 @@
 // The application icon: set from the embedded PNG once the first window has
 // been exposed, and after its delay when no window is.
-#include "forms/application_icon.h"
+#include "qt/application_icon.h"
 
 #include <QApplication>
 #include <QIcon>

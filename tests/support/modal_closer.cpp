@@ -1,7 +1,6 @@
 #include "modal_closer.h"
 
-#include "forms/error_box.h"
-#include "forms/message_box.h"
+#include "qt/modal_box.h"
 
 #include <QApplication>
 #include <QLabel>

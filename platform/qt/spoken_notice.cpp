@@ -1,4 +1,4 @@
-#include "forms/spoken_notice.h"
+#include "qt/spoken_notice.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "forms/application_icon.h"
+#include "qt/application_icon.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "forms/modal_state.h"
+#include "qt/modal_state.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "forms/accessible_controls.h"
+#include "qt/accessible_controls.h"
 
-#include "forms/error_box.h"
 #include "forms/form.h"
 #include "forms/label.h"
-#include "forms/spoken_notice.h"
+#include "qt/modal_box.h"
+#include "qt/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "forms/wrapped_text.h"
+#include "qt/wrapped_text.h"
 
 #include <QPainter>
 #include <QTextLayout>
