@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 source scripts/configure.sh
 # The benchmarks build with everything else, so that they never fall behind.
 configure build -DCASHREG_BENCHMARKS=ON
+echo "Building the tree in build/, tests and benchmarks included"
 cmake --build build -j"$(nproc)" "$@"

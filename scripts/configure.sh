@@ -8,5 +8,6 @@ configure() {
     if [ "${CI:-}" = true ]; then werror=ON; fi
     local first=()
     if [ ! -f "$dir/CMakeCache.txt" ]; then first=(-DCMAKE_BUILD_TYPE=RelWithDebInfo); fi
+    echo "Configuring $dir/"
     cmake -S . -B "$dir" "${first[@]}" -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" "$@" >/dev/null
 }

@@ -12,6 +12,7 @@ source scripts/configure.sh
 dir=build-fuzz
 targets=(amount_conversion money_text)
 CC=clang CXX=clang++ configure "$dir" -DFUZZ=ON
+echo "Building the fuzz targets in $dir/"
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 for target in "${targets[@]}"; do
     mkdir -p "$dir/corpus/$target"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads
-# from it: the desktop entry and the AppStream metadata validate, the entry
-# starts the installed program and names an installed icon, and every icon
-# has the size its hicolor folder promises.
+# from it: the desktop entry, the AppStream metadata (pedantically) and the
+# manual page validate, the entry starts the installed program and names an
+# installed icon, and every icon has the size its hicolor folder promises.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -23,9 +23,19 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+# Not a hint is left, pedantic ones included.
+report=$(appstreamcli validate --pedantic --strict --no-net "$metainfo" 2>&1) ||
+    fail "appstreamcli rejects the metainfo: $report"
+grep -q '^[A-Z]: ' <<<"$report" && fail "appstreamcli has hints on the metainfo: $report"
 # The tree as a whole: the launchable entry and its icon are found.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+
+# The manual page formats without a warning from groff or man.
+page=$prefix/share/man/man1/cashreg.1.gz
+[ -f "$page" ] || fail "no manual page at $page"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+    fail "man cannot format $page: $warnings"
+[ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
 
 entry() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
 exec_program=$(entry Exec | awk '{print $1}')
