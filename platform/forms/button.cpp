@@ -49,7 +49,7 @@ void TButton::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) click();
+        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) QPushButton::click();
         event->accept();
         return;
     case Qt::Key_Right:

@@ -85,7 +85,7 @@ bool TForm::dialogChar(const QString &character) {
         const QString accel = button->accelerator();
         if (accel.isEmpty() || accel.compare(character, Qt::CaseInsensitive) != 0) continue;
         if (!button->isVisible() || !button->isEnabled()) continue;
-        button->click();
+        button->Click();
         return true;
     }
     return false;

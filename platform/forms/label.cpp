@@ -1,9 +1,9 @@
 #include "forms/label.h"
 
+#include "forms/accelerator_text.h"
 #include "forms/description_reader.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_font.h"
-#include "qt/shown_caption.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -39,20 +39,17 @@ void TLabel::Loaded() {
     fitToText();
 }
 
-std::string TLabel::Caption() const {
-    return caption_.toStdString();
-}
-
 void TLabel::setCaption(const std::string &caption) {
-    const QString text = QString::fromStdString(caption);
-    if (text == caption_) return;
-    caption_ = text;
+    if (caption == caption_) return;
+    caption_ = caption;
+    painted_ = QString::fromStdString(caption_);
+    shown_ = QString::fromStdString(shownCaption(caption_));
     fitToText();
     update();
     if (!loading_) announceText(this);
 }
 
-QString TLabel::shownText() const {
+std::string TLabel::ShownCaption() const {
     return shownCaption(caption_);
 }
 
@@ -83,8 +80,7 @@ void TLabel::fitToText() {
     // As wide as the text's advance, not its ink, so that neighbours set
     // side by side meet where the text says; as high as a line of the font.
     // An empty text still takes the room of one space.
-    const QString shown = shownText();
-    const int width = QFontMetrics(qfont_).horizontalAdvance(shown.isEmpty() ? QStringLiteral(" ") : shown);
+    const int width = QFontMetrics(qfont_).horizontalAdvance(shown_.isEmpty() ? QStringLiteral(" ") : shown_);
     const QSize size(width, qCeil(QFontMetricsF(qfont_).height()));
     if (size != this->size()) resize(size);
 }
@@ -94,7 +90,7 @@ void TLabel::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), toQColor(color_));
     painter.setFont(qfont_);
     painter.setPen(toQColor(font_.color));
-    painter.drawText(rect(), textFlags, caption_);
+    painter.drawText(rect(), textFlags, painted_);
 }
 
 namespace {

@@ -17,7 +17,8 @@ public:
     explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<const TLabel *>(widget())->shownText();
+        if (t == QAccessible::Name)
+            return QString::fromStdString(static_cast<const TLabel *>(widget())->ShownCaption());
         return QAccessibleWidget::text(t);
     }
 };

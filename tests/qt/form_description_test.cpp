@@ -129,11 +129,11 @@ private slots:
         QVERIFY(form.lcount);
         QCOMPARE(form.creates, 1);
         QCOMPARE(form.windowTitle(), QStringLiteral("It's small"));
-        QCOMPARE(form.lcount->captionText(), QString::fromUtf8("n\u00fcmber"));
+        QCOMPARE(QString::fromStdString(form.lcount->Caption()), QString::fromUtf8("n\u00fcmber"));
         QCOMPARE(form.go->objectName(), QStringLiteral("go"));
         QCOMPARE(form.go->accelerator(), QStringLiteral("G"));
-        form.go->click();
-        QCOMPARE(form.lcount->captionText(), QStringLiteral("1"));
+        form.go->Click();
+        QCOMPARE(QString::fromStdString(form.lcount->Caption()), QStringLiteral("1"));
     }
 
     // The application keeps neither the half-built form nor a reference to

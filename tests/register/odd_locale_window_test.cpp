@@ -44,7 +44,7 @@ bool drawnAsPlainText(TLabel *label, const QString &text) {
 // out left to right in the order it is written: no character of it is drawn
 // left of one that comes before it.
 bool numberDrawnInOrder(TLabel *label) {
-    const QString text = label->shownText();
+    const QString text = QString::fromStdString(label->ShownCaption());
     const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
     const qsizetype last = text.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
     if (first < 0) return true;
@@ -144,7 +144,7 @@ private slots:
         };
         for (const auto &[labelName, text] : shown) {
             TLabel *label = r.label(labelName);
-            QCOMPARE(label->shownText(), text);
+            QCOMPARE(QString::fromStdString(label->ShownCaption()), text);
             QCOMPARE(spokenName(label), text);
             QVERIFY2(drawnAsPlainText(label, text), qPrintable(labelName));
             QVERIFY2(numberDrawnInOrder(label), qPrintable(labelName));
@@ -156,12 +156,14 @@ private slots:
         rtl::setCurrentRegionalSettings(rtl::readRegionalSettings("ampdecimal.UTF-8", "ampdecimal.UTF-8"));
         RegisterFixture r;
         r.click("five point five point");
-        QCOMPARE(r.label(QStringLiteral("ltendered"))->shownText(), QStringLiteral("5&5&"));
+        QCOMPARE(QString::fromStdString(r.label(QStringLiteral("ltendered"))->ShownCaption()),
+                 QStringLiteral("5&5&"));
         ModalCloser closer(Qt::Key_Return);
         r.click("change");
         QVERIFY(closer.seen().isErrorBox);
         QCOMPARE(closer.seen().text, QStringLiteral("'5&5&' is not a valid floating point value."));
-        QCOMPARE(r.label(QStringLiteral("ltendered"))->shownText(), QStringLiteral("5&5&"));
+        QCOMPARE(QString::fromStdString(r.label(QStringLiteral("ltendered"))->ShownCaption()),
+                 QStringLiteral("5&5&"));
         QCOMPARE(r.text(QStringLiteral("lchange")), QString());
     }
 
@@ -182,8 +184,9 @@ private slots:
                 rtl::readRegionalSettings(locale.constData(), locale.constData());
             for (const double amount : {1234567.5, -1234.5}) {
                 change->setCaption(literalCaption(rtl::moneyText(amount, settings)));
-                QVERIFY2(numberDrawnInOrder(change),
-                         qPrintable(name + QLatin1Char(' ') + change->shownText()));
+                QVERIFY2(
+                    numberDrawnInOrder(change),
+                    qPrintable(name + QLatin1Char(' ') + QString::fromStdString(change->ShownCaption())));
             }
             if (QString::fromStdString(settings.currencySymbol).isRightToLeft()) ++rightToLeft;
         }

@@ -233,7 +233,7 @@ private slots:
         TLabel *label = r.label(name);
         QCOMPARE(label->pos(), topLeft);
         QCOMPARE(label->Font().height, fontHeight);
-        QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+        QCOMPARE(label->size(), labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
     // Every control of the description, by the rule worked out in plain
@@ -249,7 +249,8 @@ private slots:
                 QCOMPARE(control->pos(), expected.topLeft());
                 auto *label = static_cast<TLabel *>(control);
                 QCOMPARE(label->Font().height, labelFontHeight(c.fontHeight, d));
-                QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+                QCOMPARE(label->size(),
+                         labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
             } else {
                 QCOMPARE(control->geometry(), expected);
             }

@@ -78,7 +78,7 @@ private slots:
         TLabel *label = r.label(name);
         QCOMPARE(label->pos(), topLeft);
         // The advance of the text, not its ink, by the line height.
-        QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+        QCOMPARE(label->size(), labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
     // The fixed dollar sign ends one column into the tendered text, so the

@@ -30,7 +30,7 @@ TLabel *RegisterFixture::label(const QString &name) const {
 }
 
 QString RegisterFixture::text(const QString &labelName) const {
-    return label(labelName)->captionText();
+    return QString::fromStdString(label(labelName)->Caption());
 }
 
 void RegisterFixture::click(const QString &names) {
