@@ -1,7 +1,7 @@
 // The application object alone: its title taken from the program file, and
 // a silent abort that shows no box. The error box's full-stop rule is the
 // framework's (tests/forms).
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "test_application_main.h"
 
 #include "forms/dispatch.h"
@@ -33,7 +33,7 @@ private slots:
     }
 
     void silentAbortShowsNoBox() {
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         dispatchEvent([] { throw rtl::EAbort("quietly"); });
         QTest::qWait(50);
         QVERIFY(!closer.seen().opened);

@@ -3,7 +3,7 @@
 // the tender show the amount's own digits in their order, an "&" is drawn as
 // itself and read out as itself, and Serve reads the tender the keypad typed
 // as the amount it shows.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -132,7 +132,7 @@ private slots:
         RegisterFixture r;
         r.click("a one two three four five point five");
         {
-            ModalCloser closer(Qt::Key_Return);
+            BoxCloser closer(Qt::Key_Return);
             r.click("change");
             QVERIFY2(!closer.seen().opened, qPrintable(closer.seen().text));
         }
@@ -158,7 +158,7 @@ private slots:
         r.click("five point five point");
         QCOMPARE(QString::fromStdString(r.label(QStringLiteral("ltendered"))->ShownCaption()),
                  QStringLiteral("5&5&"));
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
         QVERIFY(closer.seen().isErrorBox);
         QCOMPARE(closer.seen().text, QStringLiteral("'5&5&' is not a valid floating point value."));

@@ -1,6 +1,6 @@
 // Taking payment: the keypad builds the tendered text, Clear blanks it, and
 // Serve shows the change or tells the clerk why it cannot.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -63,7 +63,7 @@ private slots:
         QFETCH(QString, message);
         RegisterFixture r;
         r.click(order + " " + keys);
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
         if (message.isEmpty()) {
             QVERIFY(!closer.seen().opened);
@@ -100,7 +100,7 @@ private slots:
         RegisterFixture r;
         r.click("a two zero change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$17.50"));
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("wipe " + keys + " change");
         QVERIFY(closer.seen().opened);
         QVERIFY(closer.seen().isErrorBox);
@@ -117,7 +117,7 @@ private slots:
         r.click("five change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$5.00"));
         r.click("point point");
-        ModalCloser closer(Qt::Key_Escape);
+        BoxCloser closer(Qt::Key_Escape);
         r.click("change");
         QVERIFY(closer.seen().isErrorBox);
         QCOMPARE(closer.seen().text, QStringLiteral("'5..' is not a valid floating point value."));
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
         r.click("a change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("a change");
         QCOMPARE(closer.seen().text, QStringLiteral("Please enter sufficient funds!"));
         QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(r.text("ltendered"), typed);
         auto *area = r.form().findChild<QScrollArea *>();
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
         if (change.isEmpty()) {
             QVERIFY(closer.seen().isErrorBox);

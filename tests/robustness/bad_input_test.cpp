@@ -2,7 +2,6 @@
 // while a box is open, Serve pressed ten thousand times, counts driven past
 // both ends, tenders of one character and of many separators.
 #include "box_closer.h"
-#include "modal_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 #include "window_click.h"
@@ -85,12 +84,12 @@ private slots:
         QFETCH(QString, box);
         RegisterFixture r;
         r.click("a b c d e " + tender);
-        BoxCloser closer(nullptr);
+        BoxCloser closer(Qt::Key_Return, {}, std::chrono::milliseconds(0));
         for (int k = 0; k < 10000; ++k) {
             closer.arm();
             windowClick(r.button("change"));
             closer.disarm();
-            QCOMPARE(closer.text(), box);
+            QCOMPARE(closer.seen().text, box);
             QCOMPARE(r.text("lchange"), change);
         }
         QCOMPARE(r.text("lsubtotal"), money(865));
@@ -162,7 +161,7 @@ private slots:
         for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
             r.button(key)->Click();
         const QString typed = r.text("ltendered");
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         windowClick(r.button("change"));
         if (!change.isEmpty()) {
             QVERIFY(!closer.seen().opened);

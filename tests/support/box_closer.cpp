@@ -1,4 +1,4 @@
-#include "modal_closer.h"
+#include "box_closer.h"
 
 #include "qt/modal_box.h"
 
@@ -8,25 +8,66 @@
 #include <QStyle>
 #include <QTest>
 
-ModalCloser::ModalCloser(int key) : key_(key) {
-    timer_.setInterval(5);
+namespace {
+
+// Polls with no box for at most this many times before giving up watching,
+// and waits for a box to give its button the focus as many times.
+constexpr int idlePollLimit = 2000;
+constexpr int unfocusedPollLimit = 200;
+
+} // namespace
+
+BoxCloser::BoxCloser(int key, Look look, std::chrono::milliseconds interval)
+    : key_(key), look_(std::move(look)) {
+    timer_.setInterval(interval);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    arm();
+}
+
+void BoxCloser::arm() {
+    seen_ = {};
+    first_ = last_ = nullptr;
+    opened_ = idlePolls_ = unfocusedPolls_ = 0;
+    looked_ = looking_ = false;
     timer_.start();
 }
 
-void ModalCloser::poll() {
+void BoxCloser::disarm() {
+    timer_.stop();
+}
+
+void BoxCloser::poll() {
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) {
         // Stop once the box seen has gone, or when none came at all.
-        if (seen_.opened || ++polls_ > 2000) timer_.stop();
+        if (opened_ > 0 || ++idlePolls_ > idlePollLimit) timer_.stop();
         return;
     }
-    if (!seen_.opened) seen_ = describeModal(modal);
+    if (!first_) {
+        first_ = modal;
+        opened_ = 1;
+        seen_ = describeModal(modal);
+    } else if (modal != first_ && modal != last_) {
+        ++opened_;
+    }
+    last_ = modal;
     // The key goes to the box's focused button; until the box has given one
     // the focus, wait a while. A key that did not close it is sent again.
-    QWidget *target = modal->focusWidget();
-    if (!target && ++unfocusedPolls_ > 200) target = modal;
-    if (target) QTest::keyClick(target, Qt::Key(key_));
+    if (!modal->focusWidget() && ++unfocusedPolls_ < unfocusedPollLimit) return;
+    if (modal == first_ && look_) {
+        if (looking_) return;
+        if (!looked_) {
+            // The look may wait, so it runs apart from this timer, which goes
+            // on closing any box opened behind the first.
+            looked_ = looking_ = true;
+            QTimer::singleShot(0, modal, [this, modal] {
+                look_(modal);
+                looking_ = false;
+            });
+            return;
+        }
+    }
+    QTest::keyClick(keyTarget(modal), Qt::Key(key_));
 }
 
 ModalSeen describeModal(QWidget *modal) {
