@@ -18,10 +18,14 @@ private slots:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("change");  // expected change text, when Serve succeeds
-        QTest::addColumn<QString>("message"); // expected notice, when it does not
+        QTest::addColumn<QString>("message"); // expected notice or error, when it does not
 
         const QString noFunds = QStringLiteral("Please enter some funds!");
         const QString short_ = QStringLiteral("Please enter sufficient funds!");
+        // The error box's text for a tender that is no number.
+        const auto notANumber = [](const QString &typed) {
+            return "'" + typed + "' is not a valid floating point value.";
+        };
         // clang-format off
         QTest::newRow("empty tender, empty order") << "" << "" << "" << noFunds;
         QTest::newRow("empty tender") << "a" << "" << "" << noFunds;
@@ -53,6 +57,10 @@ private slots:
         QTest::newRow("just under ten million")
             << "" << "nine nine nine nine nine nine nine point four nine" << "$9,999,999.00" << "";
         QTest::newRow("four hundred nines") << "a" << QString("nine ").repeated(400) << "1E400" << "";
+        QTest::newRow("one digit") << "a" << "seven" << "$4.50" << "";
+        QTest::newRow("trailing point on an order") << "a" << "nine point" << "$6.50" << "";
+        QTest::newRow("digits between points") << "a" << "one point two point three" << "" << notANumber("1.2.3");
+        QTest::newRow("a thousand points") << "a" << QString("point ").repeated(1000) << "" << notANumber(QString(1000, '.'));
         // clang-format on
     }
 
@@ -63,14 +71,20 @@ private slots:
         QFETCH(QString, message);
         RegisterFixture r;
         r.click(order + " " + keys);
+        const QString typed = r.text("ltendered");
+        const QString count = r.text("lburgernum");
         BoxCloser closer(Qt::Key_Return);
         r.click("change");
+        // Serve changes neither the tender nor the order.
+        QCOMPARE(r.text("ltendered"), typed);
+        QCOMPARE(r.text("lburgernum"), count);
         if (message.isEmpty()) {
             QVERIFY(!closer.seen().opened);
             QCOMPARE(r.text("lchange"), change);
         } else {
             QVERIFY(closer.seen().opened);
-            QVERIFY(!closer.seen().isErrorBox);
+            // A conversion failure is the error box's, a notice the message box's.
+            QCOMPARE(closer.seen().isErrorBox, message.startsWith('\''));
             QCOMPARE(closer.seen().text, message);
             QCOMPARE(closer.seen().caption, Application->Title());
             QCOMPARE(closer.seen().buttonText, QStringLiteral("OK"));
