@@ -1,14 +1,18 @@
 // Instructions per click, counted by callgrind:
 //   valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no
-//            click_instructions register|baseline [CLICKS]
+//            click_instructions register|baseline [CLICKS] [display]
 // Only the CLICKS clicks after the warm-up are collected, so the totals of
 // the profile divided by CLICKS are the cost of one click, from the click to
-// the flushed repaint.
+// the flushed repaint. With "display", on the X display the environment
+// names instead of the offscreen platform, so that the platform's
+// accessibility bridge takes part, as it does in the program.
 #include "baseline_window.h"
 #include "forms/application.h"
 #include "forms/button.h"
 #include "mymenu.h"
 #include "offscreen_scene.h"
+
+#include <QtGlobal>
 
 #include <valgrind/callgrind.h>
 
@@ -37,12 +41,17 @@ void count(int clicks, const std::function<void(int)> &click) {
 int main(int argc, char **argv) {
     const bool baseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
     const int clicks = argc > 2 ? std::atoi(argv[2]) : 100;
+    const bool onDisplay = argc > 3 && std::strcmp(argv[3], "display") == 0;
     // Counts stop at 255; the warm-up and the counted presses stay below.
     if (clicks < 1 || warmUpClicks + clicks > 255) {
-        std::fprintf(stderr, "usage: click_instructions register|baseline [1-%d]\n", 255 - warmUpClicks);
+        std::fprintf(stderr, "usage: click_instructions register|baseline [1-%d] [display]\n",
+                     255 - warmUpClicks);
         return 2;
     }
-    useOffscreenPlatform();
+    if (onDisplay)
+        qputenv("QT_FONT_DPI", "120");
+    else
+        useOffscreenPlatform();
     TApplication application(argv[0]);
     if (baseline) {
         BaselineWindow window;

@@ -23,6 +23,8 @@ test_packages=(
     xvfb
     xdotool
     x11-utils
+    x11-xkb-utils
+    xauth
     imagemagick
     libx11-dev
     libxcb1-dev
@@ -53,6 +55,13 @@ test_packages=(
     clang-format
     # the register natively on Wayland
     weston
+    # the Windows build and its tests under Wine (about 1.1 GB); the register
+    # never needs them to build or run on Linux
+    g++-mingw-w64-x86-64-posix
+    mingw-w64-tools
+    wine
+    wine64
+    googletest
 )
 
 set_name=${1:-}

@@ -1,10 +1,15 @@
-/* The cashreg program itself: a launcher without Qt. Loading and relocating
-   Qt takes most of start-up, and a signal that arrives meanwhile would end
-   the program by its default action; so the first thing here is to make
-   SIGTERM, SIGINT and SIGHUP end it with exit code 0 and SIGPIPE harmless,
-   as the register's own handlers do until its message loop runs; one source
-   sets up both (the signal mask is left as the program was started with, as
-   they leave it). Only then is the register's library (with Qt behind it)
+/* The cashreg program itself: a launcher without Qt. Started with standard
+   input, output or error closed, the program's first files would take their
+   numbers, and what it or a library prints to standard error would go into
+   them: into the X connection, for one, where a warning is a broken request
+   and start-up waits for ever for the reply. So the very first thing here
+   is to open /dev/null on each of the three that is closed.
+   Loading and relocating Qt takes most of start-up, and a signal that
+   arrives meanwhile would end the program by its default action; so next,
+   SIGTERM, SIGINT and SIGHUP are made to end it with exit code 0 and
+   SIGPIPE harmless, as the register's own handlers do until its message
+   loop runs; one source sets up both (the signal mask is left as the
+   program was started with, as they leave it). Only then is the register's library (with Qt behind it)
    loaded, and its main block called; it installs its own handlers first
    thing. The library is found through this program's run path: beside it in
    the build tree, in its private folder once installed. */
@@ -13,10 +18,24 @@
 #include "register_entry.h"
 
 #include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
 
 #define REGISTER_LIBRARY "libcashreg.so"
+
+/* Whether every standard descriptor is open, on what it was or on
+   /dev/null. Each closed one is the lowest free number when its turn comes,
+   so open() hands out that very number. */
+static int open_standard_descriptors(void) {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened != fd) return 0;
+    }
+    return 1;
+}
 
 static int cannot_load(void) {
     const char *reason = dlerror();
@@ -25,6 +44,12 @@ static int cannot_load(void) {
 }
 
 int main(int argc, char **argv) {
+    /* Without /dev/null nothing can stand in for a closed descriptor; going
+       on could write into whatever took its number. */
+    if (!open_standard_descriptors()) {
+        fputs("cashreg: /dev/null cannot be opened for a closed standard descriptor\n", stderr);
+        return 1;
+    }
     termination_end_at_once();
 
     /* Bound lazily, as the program's own references were when it linked

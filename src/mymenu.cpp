@@ -65,6 +65,16 @@ std::string publishedName(std::string_view field) {
     return std::string(field);
 }
 
+// The point key's accelerator, which it types as the regional decimal
+// separator.
+constexpr char pointKey = '.';
+
+// That separator typed on the keyboard presses the point key as well, so that
+// the keyboard types what the point key on the screen does.
+void separatorPressesPoint(TObject *, std::string &character) {
+    if (character == rtl::currentRegionalSettings().decimalSeparator) character = pointKey;
+}
+
 TButton *senderButton(TObject *Sender) {
     auto *button = dynamic_cast<TButton *>(Sender);
     if (!button) throw rtl::EInvalidCast("Invalid class typecast");
@@ -119,6 +129,7 @@ std::string spokenTender(const TCashreg &form) {
 } // namespace
 
 TCashreg::TCashreg(TApplication *) {
+    OnDialogChar = separatorPressesPoint;
     loadDescription(QStringLiteral("TCASHREG"), published());
     nameControlsForScreenReaders(*this);
 }
@@ -173,7 +184,7 @@ void TCashreg::numpad(TObject *Sender) {
     const char key = caption[1];
     // The point key types the regional decimal separator, so amounts with
     // cents can be entered whatever the locale.
-    if (key == '.')
+    if (key == pointKey)
         ltendered->setCaption(ltendered->Caption() +
                               literalCaption(rtl::currentRegionalSettings().decimalSeparator));
     else

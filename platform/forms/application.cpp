@@ -1,10 +1,10 @@
 #include "forms/application.h"
 
-#include "qt/accessible_controls.h"
-
 #include "forms/dispatch.h"
 #include "forms/error_text.h"
 #include "forms/form.h"
+#include "qt/accessibility_setting.h"
+#include "qt/accessible_controls.h"
 #include "qt/application_icon.h"
 #include "qt/detectable_auto_repeat.h"
 #include "qt/modal_box.h"
@@ -77,6 +77,9 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     setExceptionReport(reportToApplication);
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
+    // A screen reader turned on while the register runs finds it on the
+    // accessibility bus, and one turned off leaves it off.
+    new AccessibilitySetting(qapp_.get(), deferredStartDelay);
     // Reaching the system bus costs a few milliseconds; it waits until the
     // window has had time to appear, so it never delays the first paint.
     settingsWatcher_ = new SettingsWatcher(qapp_.get());

@@ -2,6 +2,7 @@
 
 #include "forms/bevel.h"
 #include "forms/button.h"
+#include "forms/dispatch.h"
 #include "forms/label.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_colors.h"
@@ -93,10 +94,24 @@ bool TForm::dialogChar(const QString &character) {
 
 void TForm::keyPressEvent(QKeyEvent *event) {
     // A typed character no control took, whether a button has the focus or
-    // none has, is a dialog character.
-    if (!event->text().isEmpty() &&
-        !(event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)))
-        dialogChar(event->text());
+    // none has, is a dialog character; but not one typed with Ctrl held (X
+    // makes control characters of some such keys and not of others), nor
+    // Alt+Space, the window menu's key.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (!event->text().isEmpty() && !(mods & Qt::ControlModifier) &&
+        !(event->key() == Qt::Key_Space && (mods & Qt::AltModifier))) {
+        std::string character = event->text().toStdString();
+        if (OnDialogChar) {
+            bool seen = false;
+            dispatchEvent([&] {
+                OnDialogChar(this, character);
+                seen = true;
+            });
+            // A handler that failed has said nothing about the character.
+            if (!seen) character.clear();
+        }
+        if (!character.empty()) dialogChar(QString::fromStdString(character));
+    }
     event->accept();
 }
 

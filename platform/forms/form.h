@@ -41,6 +41,11 @@ struct TPublished {
     }
 };
 
+// Sees a typed character before the form offers it to its controls, and may
+// put in its place the character whose key it stands for, or empty it so
+// that no control claims it.
+using TDialogCharEvent = std::function<void(TObject *Sender, std::string &Char)>;
+
 class TForm : public QWidget, public TObject {
     Q_OBJECT
 public:
@@ -66,6 +71,7 @@ public:
     int PixelsPerInch = 120;
     int TextHeight = 16;
     TNotifyEvent OnCreate;
+    TDialogCharEvent OnDialogChar;
 
     // The surface the controls live on, inside the scrolling viewport.
     QWidget *surface() const { return surface_; }

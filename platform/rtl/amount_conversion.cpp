@@ -3,15 +3,13 @@
 #include "rtl/amount_grammar.h"
 #include "rtl/exceptions.h"
 #include "rtl/floating_point_guard.h"
+#include "rtl/library_decimal_reading.h"
 #include "rtl/nearest_extended.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <locale.h>
-#include <new>
-#include <stdlib.h>
 #include <string>
 
 namespace rtl {
@@ -37,12 +35,6 @@ constexpr std::int64_t orderTooSmall = -4932;
     message.append(text);
     message += "' is not a valid floating point value";
     throw EConvertError(std::move(message));
-}
-
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (!c) throw std::bad_alloc();
-    return c;
 }
 
 // The exact decimal value (head followed by tail, read as one integer) times
@@ -111,7 +103,7 @@ Extended byLibrary(const Decimal &d) {
     *out++ = 'e';
     out = std::to_chars(out, text + sizeof text - 1, power).ptr;
     *out = '\0';
-    return strtold_l(text, nullptr, cLocale());
+    return libraryDecimalReading(text);
 }
 
 constexpr unsigned infinityExponent = extendedExponentMask;

@@ -20,18 +20,20 @@ struct RegionalSettings {
     bool operator==(const RegionalSettings &) const = default;
 };
 
-// Reads the settings from the user's locale as the C library knows it
-// (LC_ALL / LC_MONETARY / LC_NUMERIC / LANG); unreadable settings take the
-// defaults above, and so do separators that could be misread. Never touches
-// the process locale.
+// Reads the settings from the user's locale: as the C library knows it
+// (LC_ALL / LC_MONETARY / LC_NUMERIC / LANG), on Windows the user's regional
+// settings (GetLocaleInfoEx for the user's default locale). Unreadable
+// settings take the defaults above, and so do separators that could be
+// misread. Never touches the process locale.
 RegionalSettings readRegionalSettings();
 
-// Reads the settings of one named locale ("de_DE.UTF-8"); a locale that
-// cannot be opened gives the defaults.
+// Reads the settings of named locales ("de_DE.UTF-8", on Windows "de-DE",
+// without the user's own changes); a locale that cannot be opened gives the
+// defaults, and "" stands for the user's.
 RegionalSettings readRegionalSettings(const char *monetaryLocale, const char *numericLocale);
 
-// The settings the program runs with: read once at start-up, re-read on a
-// settings change.
+// The settings the program runs with: read at their first use, re-read on a
+// settings change (on Windows through rtl/user_locale_change.h).
 const RegionalSettings &currentRegionalSettings();
 void setCurrentRegionalSettings(const RegionalSettings &settings);
 void reloadRegionalSettings();

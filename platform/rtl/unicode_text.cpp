@@ -124,4 +124,33 @@ std::string withoutControlsOrFormats(std::string_view text) {
     return kept;
 }
 
+std::optional<std::string> utf8FromUtf16(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char32_t code = text[at];
+        if (code >= 0xdc00 && code <= 0xdfff) return std::nullopt;
+        if (code >= 0xd800 && code <= 0xdbff) {
+            if (at + 1 == text.size() || text[at + 1] < 0xdc00 || text[at + 1] > 0xdfff) return std::nullopt;
+            code = 0x10000 + ((code - 0xd800) << 10) + (text[++at] - 0xdc00);
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xc0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3f));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xe0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (code & 0x3f));
+        } else {
+            out += static_cast<char>(0xf0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (code & 0x3f));
+        }
+    }
+    return out;
+}
+
 } // namespace rtl

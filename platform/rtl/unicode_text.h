@@ -2,6 +2,7 @@
 // checked against, without the C library's locale-dependent classification.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,9 @@ bool keepsNumberTogether(std::string_view separator);
 
 // The code of a text that is one well-formed character.
 char32_t onlyCharacter(std::string_view text);
+
+// UTF-16 text (as Windows reports it) in UTF-8; nothing where a surrogate
+// stands unpaired, since such a text holds no character there.
+std::optional<std::string> utf8FromUtf16(std::u16string_view text);
 
 } // namespace rtl

@@ -12,12 +12,20 @@
 #                     library that cannot be loaded: one line, exit code 1
 #   no_thread         no thread can be started (the library given is
 #                     preloaded): one line, exit code 1
+#   closed_streams    standard input, output and error closed, and no
+#                     XDG_RUNTIME_DIR, so that Qt has a warning to print
+#   refused_display   a display that refuses the connection for want of
+#                     authorisation: one line that says so, exit code 1
+#   x_out_of_memory   the X connection out of memory in the middle of the
+#                     run (the library given is preloaded): one line, exit
+#                     code 1, not the display gone away with exit code 0
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
-# Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY]
+# Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY | X_MEMORY_FAILURE_LIBRARY]
 program=$(realpath "$1")
 case_name=$2
 thread_refusal=${3:-}
+x_memory_failure=${3:-}
 source "$(dirname "$0")/xvfb_session.sh"
 
 runtime="$workdir/runtime"
@@ -39,14 +47,21 @@ cores_in_folder=true
 # Starts the register in the background in a fresh folder, with the given
 # extra environment, no session bus unless given, and default signal
 # dispositions (a shell starts background jobs with SIGINT ignored).
-#   launch [--closed-stderr] [--vm-limit KB] [-u NAME | NAME=VALUE]...
+# --closed-stderr gives it a standard error nobody reads, --closed-streams
+# no standard input, output or error at all.
+#   launch [--closed-stderr | --closed-streams] [--vm-limit KB] [-u NAME | NAME=VALUE]...
 launch() {
-    local closed=0 vm=unlimited unset=() set=()
+    local closed=0 vm=unlimited unset=() set=() runtime_dir=(XDG_RUNTIME_DIR="$runtime")
     while [ $# -gt 0 ]; do
         case $1 in
         --closed-stderr) closed=1 ;;
+        --closed-streams) closed=all ;;
         --vm-limit) vm=$2; shift ;;
-        -u) unset+=(-u "$2"); shift ;;
+        -u)
+            unset+=(-u "$2")
+            [ "$2" = XDG_RUNTIME_DIR ] && runtime_dir=()
+            shift
+            ;;
         *) set+=("$1") ;;
         esac
         shift
@@ -58,8 +73,8 @@ launch() {
         ulimit -v "$vm"
         exec python3 - "$closed" env -u QT_QPA_PLATFORM -u QT_FONT_DPI -u DBUS_SESSION_BUS_ADDRESS \
             -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "${unset[@]}" LANG=en_US.UTF-8 \
-            LC_ALL=en_US.UTF-8 XDG_RUNTIME_DIR="$runtime" "${set[@]}" "$program" <<'PY'
-import os, signal, sys
+            LC_ALL=en_US.UTF-8 "${runtime_dir[@]}" "${set[@]}" "$program" <<'PY'
+import os, shutil, signal, sys
 for sig in (signal.SIGPIPE, signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
     signal.signal(sig, signal.SIG_DFL)
 if sys.argv[1] == "1":
@@ -67,6 +82,13 @@ if sys.argv[1] == "1":
     reader, writer = os.pipe()
     os.close(reader)
     os.dup2(writer, 2)
+elif sys.argv[1] == "all":
+    # The program is found before the descriptors go, so that nothing is
+    # printed once they are closed.
+    path = shutil.which(sys.argv[2])
+    for fd in (0, 1, 2):
+        os.close(fd)
+    os.execv(path, sys.argv[2:])
 os.execvp(sys.argv[2], sys.argv[2:])
 PY
     ) >"$rundir/out" 2>"$rundir/err" &
@@ -299,6 +321,60 @@ no_thread)
     [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
     grep -qF "cannot go on without a thread Qt needs" "$rundir/err" ||
         fail "the line does not say a thread is missing: $(cat "$rundir/err")"
+    ;;
+refused_display)
+    # Cookie files whose one entry stands for any display: the display's
+    # own, and one it does not know.
+    cookie_file() {
+        local name
+        name=$(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n')
+        echo "ffff 0000  0000  0012 $name 0010 $(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" |
+            xauth -q -f "$1" nmerge - 2>/dev/null
+    }
+    cookie_file "$workdir/cookies"
+    cookie_file "$workdir/wrong-cookies"
+    export XAUTHORITY="$workdir/cookies"
+    start_display 120 -auth "$workdir/cookies"
+    while IFS='|' read -r label settings; do
+        launch "$settings"
+        expect_register_exit "starting with $label" 1
+        no_core_file "starting with $label"
+        [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "with $label, not one line: $(cat "$rundir/err")"
+        grep -qF "the X display \"$DISPLAY\" refused the connection for want of authorisation" "$rundir/err" ||
+            fail "with $label, the line does not say the display refused: $(cat "$rundir/err")"
+    done <<EOF_CASES
+a cookie the display does not know|XAUTHORITY=$workdir/wrong-cookies
+no cookie at all|XAUTHORITY=$workdir/no-such-cookies
+EOF_CASES
+    # With the display's own cookie the register comes up.
+    launch
+    await_register_window "$(head -c 300 "$rundir/err")"
+    exit_button_ends_with_zero "with the display's cookie"
+    ;;
+x_out_of_memory)
+    [ -f "$x_memory_failure" ] || fail "no library to fail the X connection given"
+    start_display 120
+    failure_flag="$workdir/out-of-memory"
+    launch LD_PRELOAD="$(realpath "$x_memory_failure")" X_MEMORY_FAILURE_AFTER="$failure_flag"
+    await_register_window "$(head -c 300 "$rundir/err")"
+    click_changes_burger_count "starting with the X connection's failure preloaded"
+    touch "$failure_flag"
+    # The next event the register takes meets the failed connection.
+    click_at 52 140
+    expect_register_exit "the X connection ran out of memory" 1
+    no_core_file "the X connection ran out of memory"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+    grep -qF "cannot go on: out of memory for the X connection" "$rundir/err" ||
+        fail "the line does not say the memory ran out: $(cat "$rundir/err")"
+    ;;
+closed_streams)
+    # The first file the program opened would take descriptor 2, and
+    # whatever it printed to standard error would go there.
+    start_display 120
+    launch --closed-streams -u XDG_RUNTIME_DIR
+    await_register_window "started with standard input, output and error closed"
+    click_changes_burger_count "starting with standard input, output and error closed"
+    exit_button_ends_with_zero "with standard input, output and error closed"
     ;;
 *) fail "no such case: $case_name" ;;
 esac

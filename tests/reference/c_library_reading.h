@@ -6,6 +6,7 @@
 #include "rtl/extended.h"
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <locale.h>
 #include <optional>
@@ -14,10 +15,22 @@
 
 namespace reference {
 
+#ifdef _WIN32
+// MinGW-w64's strtold reads the decimal point of the C library's locale in
+// force, which the locale-independence runs change; it has no form that
+// takes a locale.
+inline rtl::Extended cLibraryReading(std::string text) {
+    const char point = *std::localeconv()->decimal_point;
+    for (char &c : text)
+        if (c == '.') c = point;
+    return strtold(text.c_str(), nullptr);
+}
+#else
 inline rtl::Extended cLibraryReading(const std::string &text) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return strtold_l(text.c_str(), nullptr, c);
 }
+#endif
 
 // What the register must make of a well-formed number: the C library's
 // value, a signed zero below the extended range, and no value beyond it.

@@ -4,6 +4,8 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include "rtl/regional_settings.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -76,6 +78,16 @@ void holdKey(Qt::Key key, const QString &text, const QString &steps) {
     }
 }
 
+// Regional settings whose decimal separator is neither a full stop nor a
+// comma: Arabic's "٫", with "٬" between thousands.
+void useArabicSeparators() {
+    useUsSettings();
+    rtl::RegionalSettings arabic = rtl::currentRegionalSettings();
+    arabic.decimalSeparator = "\u066b";
+    arabic.thousandsSeparator = "\u066c";
+    rtl::setCurrentRegionalSettings(arabic);
+}
+
 QString focusName() {
     QWidget *w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
@@ -108,6 +120,9 @@ private slots:
         QTest::newRow("digits and point type without moving focus") << "" << "7 . 5" << "a" << "7.5" << "0";
         QTest::newRow("Alt+digit is the same") << "" << "A-7 A-. A-0" << "a" << "7.0" << "0";
         QTest::newRow("numeric keypad digits") << "" << "KP-1 KP-2" << "a" << "12" << "0";
+        QTest::newRow("Ctrl+digit and Ctrl+point do nothing") << "" << "C-0 C-1 C-2 C-3 C-4 C-5 C-6 C-7 C-8 C-9 C-." << "a" << "" << "0";
+        QTest::newRow("nor on the numeric keypad") << "" << "C-KP-1 C-KP-9 C-KP-." << "a" << "" << "0";
+        QTest::newRow("nor with Alt as well") << "" << "C-A-7 C-A-." << "a" << "" << "0";
         QTest::newRow("other characters do nothing") << "" << "+ - E N C S e x" << "a" << "" << "0";
         QTest::newRow("Tab moves on") << "" << "Tab" << "b" << "" << "0";
         QTest::newRow("Shift+Tab from the first wraps to Serve") << "" << "S-Tab" << "change" << "" << "0";
@@ -152,6 +167,41 @@ private slots:
         QCOMPARE(focusName(), focus);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(r.text("lburgernum"), burgers);
+    }
+
+    // The regional decimal separator typed on the keyboard presses the point
+    // key, which types it, as the full stop does. The settings change after
+    // the window is built: the key goes by those of the moment.
+    void decimalSeparator_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("tendered");
+
+        // clang-format off
+        QTest::newRow("comma presses point where it is the separator") << "de" << "1 , 5" << "1,5";
+        QTest::newRow("full stop still does, typing the comma") << "de" << "1 . 5" << "1,5";
+        QTest::newRow("keypad decimal key typing a comma") << "de" << "KP-1 KP-2 KP-, KP-5 KP-0" << "12,50";
+        QTest::newRow("Alt+comma too") << "de" << "A-, A-." << ",,";
+        QTest::newRow("Ctrl+comma does nothing") << "de" << "C-, C-KP-," << "";
+        QTest::newRow("comma presses nothing where the full stop is the separator") << "us" << "1 , 5" << "15";
+        QTest::newRow("keypad comma neither") << "us" << "KP-1 KP-, KP-. KP-5" << "1.5";
+        QTest::newRow("another separator presses point, the comma nothing") << "arabic" << "1 \u066b 5 , ." << "1\u066b5\u066b";
+        QTest::newRow("the thousands separator presses nothing") << "arabic" << "1 \u066c 5" << "15";
+        // clang-format on
+    }
+
+    void decimalSeparator() {
+        QFETCH(QString, settings);
+        QFETCH(QString, keys);
+        QFETCH(QString, tendered);
+        RegisterFixture r;
+        QVERIFY(r.activate());
+        if (settings == "de") useGermanSettings();
+        if (settings == "arabic") useArabicSeparators();
+        for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
+            sendKey(key);
+        QCOMPARE(r.text("ltendered"), tendered);
+        QCOMPARE(focusName(), QStringLiteral("a"));
     }
 
     // Space clicks once per press however long it is held; Enter and typed

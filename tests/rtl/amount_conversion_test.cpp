@@ -2,6 +2,7 @@
 // ends of the extended range, texts far longer than any tender, and the
 // caller's floating-point environment left as it was.
 #include "c_library_reading.h"
+#include "floating_point_traps.h"
 #include "rtl/amount_conversion.h"
 #include "rtl/exceptions.h"
 
@@ -9,7 +10,6 @@
 
 #include <cfenv>
 #include <cmath>
-#include <fpu_control.h>
 #include <limits>
 #include <optional>
 #include <random>
@@ -300,6 +300,11 @@ TEST(AmountShortTexts, AgreeWithTheLibrary) {
 }
 
 TEST(AmountLongTexts, MillionDigitsAgreeWithTheLibrary) {
+#ifdef _WIN32
+    // MinGW-w64's strtold, the reference here, takes minutes over a million
+    // digits; the cut to the library's share is the same code as on Linux.
+    GTEST_SKIP() << "the reference reading takes minutes";
+#endif
     std::string text(1000000, '7');
     text[3] = '.';
     EXPECT_EQ(textToAmount(text, point), cLibraryReading(text));
@@ -313,12 +318,19 @@ protected:
     // would trap as soon as a test enables traps.
     void SetUp() override {
         std::fegetenv(&saved_);
+        savedSse_ = testing_support::sseControlWord();
         std::feclearexcept(FE_ALL_EXCEPT);
     }
-    void TearDown() override { std::fesetenv(&saved_); }
+    // MinGW-w64's fesetenv leaves MXCSR as it is, so a rounding mode set
+    // through fesetround would stay in force on the SSE unit.
+    void TearDown() override {
+        std::fesetenv(&saved_);
+        testing_support::setSseControlWord(savedSse_);
+    }
 
 private:
     std::fenv_t saved_;
+    std::uint32_t savedSse_ = 0;
 };
 
 TEST_F(CallerEnvironment, RoundingModeAndFlagsAreLeftAlone) {
@@ -348,25 +360,25 @@ TEST_F(CallerEnvironment, NoFlagsRaisedStaysNoFlags) {
 }
 
 TEST_F(CallerEnvironment, EnabledTrapsAreNotHit) {
-    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    testing_support::enableTraps(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     EXPECT_THROW(textToAmount("1E4999", point), EConvertError);
     EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
     EXPECT_THROW(textToAmount(repeated(30, '9') + "E4903", point), EConvertError);
     EXPECT_EQ(textToAmount("1E-4940", point), 0.0L);
     EXPECT_EQ(textToAmount("2.5", point), 2.5L);
-    EXPECT_EQ(fegetexcept(), FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    EXPECT_EQ(testing_support::enabledTraps(), unsigned{FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW});
 }
 
 TEST_F(CallerEnvironment, DoublePrecisionControlDoesNotShortenTheResult) {
-    fpu_control_t control;
-    _FPU_GETCW(control);
-    const fpu_control_t doublePrecision = (control & ~_FPU_EXTENDED) | _FPU_DOUBLE;
-    _FPU_SETCW(doublePrecision);
+    using namespace testing_support;
+    const std::uint16_t control = x87ControlWord();
+    const auto doublePrecision =
+        static_cast<std::uint16_t>((control & ~x87PrecisionBits) | x87DoublePrecision);
+    setX87ControlWord(doublePrecision);
     const Extended nineteen = textToAmount("1234567890123456789", point);
     const Extended tenth = textToAmount("0.1", point);
-    fpu_control_t after;
-    _FPU_GETCW(after);
-    _FPU_SETCW(control);
+    const std::uint16_t after = x87ControlWord();
+    setX87ControlWord(control);
     EXPECT_EQ(nineteen, 1234567890123456789.0L);
     EXPECT_EQ(tenth, 0.1L);
     EXPECT_EQ(after, doublePrecision);

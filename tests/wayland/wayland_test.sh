@@ -6,6 +6,8 @@
 #   CASE session, boxes: see wayland_client.py; the client ends with Exit
 #   CASE compositor_killed, compositor_ended: weston is killed (SIGKILL) or
 #   told to end (SIGTERM) under the running register
+#   CASE setting_later: started with the accessibility setting off, which is
+#   switched on, off and on again: see setting_client.py
 set -euo pipefail
 if [ -z "${CASHREG_WAYLAND_SESSION:-}" ]; then
     # A private session bus, on which the accessibility bus is started on
@@ -31,7 +33,16 @@ start_compositor "$scale"
 mkdir "$workdir/run"
 cd "$workdir/run"
 ulimit -c unlimited 2>/dev/null || true
-start_register "$program"
+if [ "$case" = setting_later ]; then
+    # Started while the desktop's accessibility setting is off.
+    for name in IsEnabled ScreenReaderEnabled; do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$name" "<false>" >/dev/null
+    done
+    start_register "$program" setting
+else
+    start_register "$program"
+fi
 poll 30 window_painted "$scale" || fail "the register window was not painted navy on the output"
 
 if [[ "$case" = compositor_* ]]; then
@@ -43,6 +54,9 @@ if [[ "$case" = compositor_* ]]; then
     wait "$server_pid" 2>/dev/null || true
     server_pid=""
     expect_register_exit "the compositor went away"
+elif [ "$case" = setting_later ]; then
+    /usr/bin/python3 "$here/setting_client.py" "$register_pid" || fail "the AT-SPI client failed"
+    expect_register_exit "Exit was pressed"
 else
     # The title the program file's name gives it, which both boxes carry.
     title=$(basename "$program")

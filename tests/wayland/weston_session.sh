@@ -22,10 +22,14 @@ start_compositor() {
 
 # The register natively on the compositor, its protocol traffic in
 # $workdir/protocol.log. The accessibility bridge serves clients only when
-# told that one listens.
+# told that one listens; with "setting" it follows the desktop's
+# accessibility setting instead.
+# Usage: start_register PROGRAM [setting]
 start_register() {
-    env -u QT_FONT_DPI -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=wayland \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+    local always_on=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    [ "${2:-}" = setting ] && always_on=(-u QT_LINUX_ACCESSIBILITY_ALWAYS_ON)
+    env -u QT_FONT_DPI -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "${always_on[@]}" QT_QPA_PLATFORM=wayland \
+        WAYLAND_DEBUG=client LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
         "$1" >"$workdir/register.log" 2>"$workdir/protocol.log" &
     register_pid=$!
 }

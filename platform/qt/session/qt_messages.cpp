@@ -1,5 +1,7 @@
 #include "qt/session/qt_messages.h"
 
+#include "qt/session/held_standard_error.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 
@@ -43,7 +45,8 @@ void pass(QtMsgType type, const QMessageLogContext &context, const QString &text
 
 [[noreturn]] void endWithLine(const QString &line) {
     const QByteArray bytes = line.toLocal8Bit() + '\n';
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, bytes.constData(), size_t(bytes.size()));
+    [[maybe_unused]] const ssize_t n =
+        ::write(heldstderr::userDescriptor(), bytes.constData(), size_t(bytes.size()));
     _exit(1);
 }
 
@@ -51,9 +54,31 @@ QString environment(const char *name) {
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// Qt's X11 plug-in reports a connection that broke under it with this
+// warning and the X client library's error code, then ends the process. Code
+// 1 is a failed socket: the display went away, as at the end of the session,
+// and the register ends as it does then. Any other code is the program's own
+// failure; 3, the commonest, is memory the library could not get for what
+// the display sent, when the address space has run out.
+const QRegularExpression &brokenXConnection() {
+    static const QRegularExpression broken(
+        QStringLiteral("^The X11 connection broke(?: \\(error (\\d+)\\)|: .* \\(code (\\d+)\\))"));
+    return broken;
+}
+constexpr int displayWentAway = 1;
+constexpr int outOfMemory = 3;
+
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         endWithLine(QStringLiteral("cashreg: cannot go on without a thread Qt needs: ") + text);
+    }
+    if (const QRegularExpressionMatch broken = brokenXConnection().match(text); broken.hasMatch()) {
+        const int code = (broken.captured(1) + broken.captured(2)).toInt();
+        if (code == outOfMemory)
+            endWithLine(QStringLiteral("cashreg: cannot go on: out of memory for the X connection (") +
+                        text.section(QLatin1Char('.'), 0, 0) + QLatin1Char(')'));
+        if (code != displayWentAway)
+            endWithLine(QStringLiteral("cashreg: cannot go on: ") + text.section(QLatin1Char('.'), 0, 0));
     }
     std::unique_lock lock(guard);
     if (!holding) {
@@ -69,8 +94,9 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         QStringList messages;
         for (const HeldMessage &m : held)
             messages << m.text;
-        endWithLine(
-            missingPlatformLine(messages, environment("DISPLAY"), environment("WAYLAND_DISPLAY"), text));
+        const QString written = QString::fromLocal8Bit(heldstderr::release(false));
+        endWithLine(missingPlatformLine(messages, environment("DISPLAY"), environment("WAYLAND_DISPLAY"),
+                                        text, written));
     }
     held.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
                     context.category ? context.category : "", context.line, text});
@@ -83,6 +109,7 @@ void beginPlatformStart() {
     holding = true;
     QtMessageHandler previous = qInstallMessageHandler(onMessage);
     if (previous != onMessage) previousHandler = previous;
+    heldstderr::hold();
 }
 
 void platformStarted() {
@@ -92,14 +119,34 @@ void platformStarted() {
         holding = false;
         messages.swap(held);
     }
+    heldstderr::release(true);
     for (const HeldMessage &m : messages) {
         const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
         pass(m.type, context, m.text);
     }
 }
 
+namespace {
+
+// An X server that refuses a client tells it why, and the X client library
+// writes that to standard error; one that cannot be reached says nothing.
+QString refusal(const QString &written) {
+    QStringList said;
+    for (const QString &line : written.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) said << line.trimmed();
+    if (said.isEmpty()) return {};
+    const QString why = said.join(QStringLiteral("; "));
+    static const QRegularExpression authorisation(QStringLiteral("authori[sz]|protocol|cookie|key"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    return authorisation.match(why).hasMatch() ? QStringLiteral(" for want of authorisation (%1)").arg(why)
+                                               : QStringLiteral(" (%1)").arg(why);
+}
+
+} // namespace
+
 QString missingPlatformLine(const QStringList &messages, const QString &display,
-                            const QString &waylandDisplay, const QString &fatalMessage) {
+                            const QString &waylandDisplay, const QString &fatalMessage,
+                            const QString &written) {
     static const QRegularExpression plugin(
         QStringLiteral("^Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
     // The plug-ins name their display only when they fail to reach it.
@@ -116,9 +163,14 @@ QString missingPlatformLine(const QStringList &messages, const QString &display,
         if (match.captured(1) == QLatin1String("find")) {
             reason = QStringLiteral("there is no Qt platform plug-in \"%1\"").arg(name);
         } else if (name == QLatin1String("xcb") && said("could not connect to display")) {
-            reason = display.isEmpty()
-                         ? QStringLiteral("no X display is named (DISPLAY is not set)")
-                         : QStringLiteral("the X display \"%1\" cannot be reached").arg(display);
+            const QString refused = refusal(written);
+            if (display.isEmpty())
+                reason = QStringLiteral("no X display is named (DISPLAY is not set)");
+            else if (!refused.isEmpty())
+                reason =
+                    QStringLiteral("the X display \"%1\" refused the connection%2").arg(display, refused);
+            else
+                reason = QStringLiteral("the X display \"%1\" cannot be reached").arg(display);
         } else if (name.startsWith(QLatin1String("wayland")) && said("wl_display")) {
             const QString socket = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
             reason = QStringLiteral("the Wayland display \"%1\" cannot be reached").arg(socket);

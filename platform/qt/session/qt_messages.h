@@ -1,12 +1,17 @@
 // What Qt says while its platform starts. Qt ends the process with an abort
 // (and a core file) when no platform plug-in can start, after several lines
 // of its own; the register says in one line what is missing instead and
-// ends with exit code 1. Qt's other start-up messages are held back until
-// the platform is up and then passed on as they were.
+// ends with exit code 1. Qt's other start-up messages, and whatever is
+// written straight to standard error meanwhile, are held back until the
+// platform is up and then passed on as they were. An X display that refuses
+// the connection (for want of authorisation, say) is told from one that
+// cannot be reached by the reason the X client library writes.
 //
 // A thread Qt cannot start (the address space is exhausted) leaves Qt
 // waiting for it for ever, at any moment of the run; the register says so in
-// one line and ends with exit code 1 instead of hanging.
+// one line and ends with exit code 1 instead of hanging. An X connection
+// that breaks because the X client library ran out of memory is said to in
+// one line with exit code 1 as well, not taken for the display gone away.
 //
 // When the connection to the Wayland compositor breaks under the running
 // program, it halts at once with exit code 0, as it does when the X display
@@ -30,8 +35,10 @@ void beginPlatformStart();
 void platformStarted();
 
 // The one line for a platform that could not start, from the messages Qt
-// gave while trying each plug-in and the display variables.
+// gave while trying each plug-in, the display variables and what was written
+// straight to standard error meanwhile.
 QString missingPlatformLine(const QStringList &messages, const QString &display,
-                            const QString &waylandDisplay, const QString &fatalMessage);
+                            const QString &waylandDisplay, const QString &fatalMessage,
+                            const QString &written = {});
 
 } // namespace qtmessages

@@ -1,0 +1,44 @@
+// The desktop's accessibility setting followed while the program runs: the
+// `org.a11y.Status` properties `IsEnabled` and `ScreenReaderEnabled` on the
+// session bus, which the desktop's accessibility switch or a screen reader
+// sets when it starts.
+//
+// Qt 6.4's AT-SPI bridge reads the setting only while it is being created
+// and has no watch on its change, so a register started before the clerk
+// turns the screen reader on would stay off the accessibility bus for the
+// whole run. And where the X root window names the accessibility bus, the
+// bridge connects to it at once but turns itself on from a signal it sends
+// before anything listens, so it stays off too. The watch here hands each
+// change to the bridge's own connection object: that reads the setting
+// again, connects to the accessibility bus and turns the bridge on or off
+// the way it does at start.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <chrono>
+
+class AccessibilitySetting : public QObject {
+    Q_OBJECT
+public:
+    // Looks out for the bridge's connection object as Qt creates the bridge
+    // (a filter on the application's events until then), and follows the
+    // setting from `startDelay` on, creating the bridge then if Qt has not.
+    // Without a session bus there is no setting and nothing is followed.
+    AccessibilitySetting(QObject *parent, std::chrono::milliseconds startDelay);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
+
+private:
+    void start();
+    void readSetting();
+    void apply(bool enabled);
+
+    QPointer<QObject> bridgeConnection_;
+};

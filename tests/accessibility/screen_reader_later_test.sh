@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The screen reader turned on after the register has started, as a blind
+# clerk does when the register starts with the desktop session: the session
+# runs its accessibility service from the start (which names the
+# accessibility bus on the X root window), the register starts while the
+# desktop's accessibility setting is off, then the setting is switched on and
+# Orca started. Orca must find the register and say what a plus press did.
+# The setting switched off (which ends Orca) and on again while it runs
+# breaks nothing: the register goes on counting, and Orca started again hears
+# it again.
+# Usage: screen_reader_later_test.sh PROGRAM
+set -euo pipefail
+if [ -z "${CASHREG_ORCA_SESSION:-}" ]; then
+    # Everything private, as in orca_test.sh.
+    private=$(mktemp -d)
+    trap 'rm -rf "$private"' EXIT
+    mkdir -p "$private/home" "$private/runtime"
+    chmod 700 "$private/runtime"
+    CASHREG_ORCA_SESSION=1 HOME="$private/home" XDG_RUNTIME_DIR="$private/runtime" \
+        XDG_CONFIG_HOME="$private/home/.config" XDG_DATA_HOME="$private/home/.local/share" \
+        XDG_CACHE_HOME="$private/home/.cache" dbus-run-session -- bash "$0" "$@"
+    exit
+fi
+program=$1
+here=$(dirname "$0")
+source "$here/../realwindow/xvfb_session.sh"
+source "$here/orca_session.sh"
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
+start_speech_server
+start_display 120
+
+launcher_pid=""
+stop_launcher() {
+    [ -n "$launcher_pid" ] || return 0
+    kill "$launcher_pid" 2>/dev/null || true
+    wait "$launcher_pid" 2>/dev/null || true
+    launcher_pid=""
+}
+trap 'stop_launcher; stop_helpers' EXIT
+# The desktop session starts the accessibility service at login, and it
+# names its bus on the root window at once.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/launcher.log" 2>&1 &
+launcher_pid=$!
+poll 30 eval 'xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix:' ||
+    fail "the accessibility service named no bus on the root window"
+
+# Both properties of the desktop's accessibility setting, as its switch sets
+# them.
+set_setting() {
+    local name
+    for name in IsEnabled ScreenReaderEnabled; do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$name" "<$1>" >/dev/null
+    done
+}
+
+set_setting false
+start_register "$program"
+set_setting true
+/usr/bin/python3 "$here/await_listed.py" "$register_pid" 30 >/dev/null ||
+    fail "the register did not join the accessibility bus once the setting was on"
+start_orca
+
+# The focus moves and Orca says where it went; a plus press says the item's
+# new count and cost and the order total.
+xdotool windowfocus --sync "$window"
+press "Add French Flies push button." Tab
+press "Add Chunder Burger push button." shift+Tab
+press "notification Chunder Burger 1, \$2.50, order total \$2.50." Return
+
+# Switched off, the screen reader ends itself, and a press still counts.
+before=$(times_heard "Screen reader off.")
+set_setting false
+wait_heard "Screen reader off." "$before"
+poll 30 eval '! kill -0 "$orca_pid" 2>/dev/null' || fail "Orca kept running once the setting was off"
+orca_pid=""
+xdotool key Return
+# Switched on again with the screen reader started again, the register tells
+# again from a moment that only Orca sees: the focus is moved away and back
+# until Orca says it.
+set_setting true
+start_orca
+spoken=""
+for _ in $(seq 10); do
+    before=$(times_heard "Add Chunder Burger push button.")
+    xdotool key --delay 50 Tab shift+Tab
+    if poll 3 eval '[ "$(times_heard "Add Chunder Burger push button.")" -gt "$before" ]'; then
+        spoken=yes
+        break
+    fi
+done
+[ -n "$spoken" ] || fail "Orca said nothing of the register once the setting was on again: $(heard | tail -n 5 | tr '\n' '|')"
+press "notification Chunder Burger 3, \$7.50, order total \$7.50." Return
+
+press "Exit push button." shift+Tab shift+Tab shift+Tab shift+Tab
+# Orca ends while the register it reads still runs, as at the end of
+# orca_test.sh.
+stop_orca
+xdotool key Return
+expect_register_exit "Exit was pressed"
+stop_launcher
+echo "screen reader later test passed"
