@@ -2,7 +2,7 @@
 
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
-#include "qt/modal_state.h"
+#include "forms/modal_state.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -37,7 +37,7 @@ void TButton::Click() {
     // While a box is open the window system keeps clicks and keys from the
     // window; a press that comes another way, such as an assistive client's
     // action, is refused here in the same way.
-    if (blockedByModalBox(this)) return;
+    if (modalBoxOpen()) return;
     dispatchEvent([this] {
         if (OnClick) OnClick(this);
     });

@@ -1,5 +1,6 @@
 #include "qt/modal_box.h"
 
+#include "forms/modal_state.h"
 #include "qt/wrapped_text.h"
 
 #include <QApplication>
@@ -172,6 +173,7 @@ bool TModalBox::event(QEvent *event) {
 
 void TModalBox::run() {
     const ModalReturn modalReturn;
+    const ModalBoxOpen open;
     exec();
 }
 
