@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include "forms/application_title.h"
 #include "forms/dispatch.h"
 #include "forms/error_text.h"
 #include "forms/form.h"
@@ -16,7 +17,6 @@
 #include "rtl/regional_settings.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -132,11 +132,9 @@ void TApplication::installTerminationSignals() {
 }
 
 QString TApplication::titleFromProgramPath(const QString &path) {
-    QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0) name.truncate(dot);
-    if (name.isEmpty()) return name;
-    return name.left(1) + name.mid(1).toLower();
+    return QString::fromStdString(::titleFromProgramPath(path.toStdString(), [](std::string_view text) {
+        return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+    }));
 }
 
 void ShowMessage(const std::string &text) {

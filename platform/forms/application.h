@@ -57,8 +57,8 @@ public:
     // Reports an exception in the error box; the silent kind is dropped.
     void ShowException(std::exception_ptr exception);
 
-    // The title a program file's name gives: without its folder, cut at the
-    // first full stop, every character after the first in lower case.
+    // The title a program file's name gives, by the framework's rule
+    // (forms/application_title.h) with Qt's lower case.
     static QString titleFromProgramPath(const QString &path);
 
 private:
