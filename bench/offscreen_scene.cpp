@@ -41,6 +41,8 @@ TButton &RegisterScene::button(const char *name) const {
 }
 
 void RegisterScene::press(TButton &button) {
-    button.click();
+    // Qt's click, as a mouse click ends: the push button's signal runs the
+    // press through the framework.
+    static_cast<QAbstractButton &>(button).click();
     settle();
 }

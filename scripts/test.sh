@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 bash scripts/check_format.sh
+python3 scripts/check_include_cycles.py
 bash scripts/build.sh
 echo "Running every test in build/"
 (cd build && ctest --output-on-failure -j"$(nproc)")

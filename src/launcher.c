@@ -8,21 +8,20 @@
    arrives meanwhile would end the program by its default action; so next,
    SIGTERM, SIGINT and SIGHUP are made to end it with exit code 0 and
    SIGPIPE harmless, as the register's own handlers do until its message
-   loop runs (the signal mask is left as the program was started with, as
-   they leave it). Only then is the register's library (with Qt behind it)
+   loop runs; one source sets up both (the signal mask is left as the
+   program was started with, as they leave it). Only then is the register's library (with Qt behind it)
    loaded, and its main block called; it installs its own handlers first
    thing. The library is found through this program's run path: beside it in
    the build tree, in its private folder once installed. */
 #define _GNU_SOURCE /* dlmopen */
+#include "qt/session/termination_signals.h"
 #include "register_entry.h"
 
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 #define REGISTER_LIBRARY "libcashreg.so"
 
@@ -38,26 +37,6 @@ static int open_standard_descriptors(void) {
     return 1;
 }
 
-static void end_at_once(int sig) {
-    (void)sig;
-    _exit(0);
-}
-
-/* A handler rather than ignoring the signal: the disposition is not passed
-   on to anything the process might start. */
-static void on_broken_pipe(int sig) {
-    (void)sig;
-}
-
-static void handle(int sig, void (*handler)(int)) {
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(sig, &action, NULL);
-}
-
 static int cannot_load(void) {
     const char *reason = dlerror();
     fprintf(stderr, "cashreg: the register cannot be loaded: %s\n", reason ? reason : "unknown error");
@@ -71,10 +50,7 @@ int main(int argc, char **argv) {
         fputs("cashreg: /dev/null cannot be opened for a closed standard descriptor\n", stderr);
         return 1;
     }
-    handle(SIGTERM, end_at_once);
-    handle(SIGINT, end_at_once);
-    handle(SIGHUP, end_at_once);
-    handle(SIGPIPE, on_broken_pipe);
+    termination_end_at_once();
 
     /* Bound lazily, as the program's own references were when it linked
        Qt directly. Loading into the base namespace is what dlopen does; but

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 using rtl::Extended;
 
@@ -56,6 +58,13 @@ void showMoney(TLabel *label, const std::string &moneyText) {
     label->setCaption(literalCaption(moneyText));
 }
 
+// A field's published name: its own, without the underscore that keeps a
+// keyword from being a field's name.
+std::string publishedName(std::string_view field) {
+    if (field.ends_with('_')) field.remove_suffix(1);
+    return std::string(field);
+}
+
 // The point key's accelerator, which it types as the regional decimal
 // separator.
 constexpr char pointKey = '.';
@@ -87,6 +96,38 @@ const std::array<MenuItem, 5> menuItems = {{
      &TCashreg::ltripecost, &tripenum, &tripecost},
 }};
 
+namespace {
+
+// The names and descriptions a screen reader gives the controls.
+void nameControlsForScreenReaders(TCashreg &form) {
+    for (const MenuItem &row : menuItems) {
+        (form.*row.plus)->setSpokenName(addItemName(row.name));
+        (form.*row.minus)->setSpokenName(removeItemName(row.name));
+        (form.*row.countLabel)->setSpokenDescription(countDescription(row.name));
+        (form.*row.costLabel)->setSpokenDescription(costDescription(row.name));
+    }
+    form.lsubtotal->setSpokenDescription("Order total");
+    form.ltendered->setSpokenDescription("Amount tendered");
+    form.lchange->setSpokenDescription("Change");
+}
+
+// What a screen reader says after a plus or minus press, from the labels as
+// the press left them; nothing for a button of no item row.
+std::string spokenAfterItemPress(const TCashreg &form, const TButton *pressed) {
+    for (const MenuItem &row : menuItems) {
+        if (pressed != form.*row.plus && pressed != form.*row.minus) continue;
+        return spokenItemLine(row.name, (form.*row.countLabel)->ShownCaption(),
+                              (form.*row.costLabel)->ShownCaption(), form.lsubtotal->ShownCaption());
+    }
+    return {};
+}
+
+std::string spokenTender(const TCashreg &form) {
+    return spokenTendered(form.Label4->ShownCaption(), form.ltendered->ShownCaption());
+}
+
+} // namespace
+
 TCashreg::TCashreg(TApplication *) {
     OnDialogChar = separatorPressesPoint;
     loadDescription(QStringLiteral("TCASHREG"), published());
@@ -96,27 +137,9 @@ TCashreg::TCashreg(TApplication *) {
 TPublished TCashreg::published() {
     TPublished p;
     p.className = "TCashreg";
-    p.field("a", a), p.field("b", b), p.field("c", c), p.field("d", d), p.field("e", e);
-    p.field("f", f), p.field("g", g), p.field("h", h), p.field("i", i), p.field("j", j);
-    p.field("lburgernum", lburgernum), p.field("lfliesnum", lfliesnum), p.field("ltripenum", ltripenum);
-    p.field("ltunanum", ltunanum), p.field("lroachnum", lroachnum);
-    p.field("Bevel2", Bevel2);
-    p.field("Label7", Label7), p.field("Label8", Label8), p.field("Label9", Label9);
-    p.field("Label10", Label10), p.field("Label11", Label11);
-    p.field("lburgercost", lburgercost), p.field("lfliescost", lfliescost), p.field("ltripecost", ltripecost);
-    p.field("ltunacost", ltunacost), p.field("lroachcost", lroachcost);
-    p.field("Label16", Label16), p.field("Label17", Label17);
-    p.field("Bevel1", Bevel1), p.field("Bevel3", Bevel3), p.field("Bevel4", Bevel4),
-        p.field("Bevel5", Bevel5);
-    p.field("Bevel6", Bevel6), p.field("Bevel7", Bevel7), p.field("Bevel8", Bevel8);
-    p.field("Label1", Label1), p.field("Label2", Label2), p.field("Label3", Label3);
-    p.field("nine", nine), p.field("eight", eight), p.field("seven", seven), p.field("six", six);
-    p.field("five", five), p.field("four", four), p.field("three", three), p.field("two", two);
-    p.field("one", one), p.field("zero", zero), p.field("point", point);
-    p.field("lchange", lchange), p.field("ltendered", ltendered), p.field("lsubtotal", lsubtotal);
-    p.field("Bevel9", Bevel9);
-    p.field("done", done), p.field("new", new_), p.field("wipe", wipe), p.field("change", change);
-    p.field("Label4", Label4);
+#define CASHREG_PUBLISH(Class, name) p.field(publishedName(#name), name);
+    CASHREG_CONTROLS(CASHREG_PUBLISH)
+#undef CASHREG_PUBLISH
 
     p.method("doneClick", this, &TCashreg::doneClick);
     p.method("changeClick", this, &TCashreg::changeClick);
@@ -144,7 +167,7 @@ void TCashreg::changeClick(TObject *) {
     if (amount >= rtl::shownMoneyValue(subtotal)) {
         const Extended changeDue = amount - static_cast<Extended>(subtotal);
         showMoney(lchange, rtl::moneyText(changeDue, settings));
-        announce([this] { return spokenChange(*this); });
+        announce([this] { return spokenChange(lchange->ShownCaption()); });
     } else {
         ShowMessage("Please enter sufficient funds!");
     }
@@ -166,7 +189,7 @@ void TCashreg::numpad(TObject *Sender) {
                               literalCaption(rtl::currentRegionalSettings().decimalSeparator));
     else
         ltendered->setCaption(ltendered->Caption() + key);
-    announce([this] { return spokenTendered(*this); });
+    announce([this] { return spokenTender(*this); });
 }
 
 void TCashreg::clobber() {
@@ -203,11 +226,11 @@ void TCashreg::onemore(TObject *Sender) {
         if (letter == item.minusLetter) removeOne(item);
     }
     display();
-    announce([this, pressed] { return spokenItemLine(*this, pressed); });
+    announce([this, pressed] { return spokenAfterItemPress(*this, pressed); });
 }
 
 void TCashreg::wipeClick(TObject *) {
     ltendered->setCaption("");
     lchange->setCaption("");
-    announce([this] { return spokenTendered(*this); });
+    announce([this] { return spokenTender(*this); });
 }

@@ -10,30 +10,38 @@
 
 class TApplication;
 
+// The form's 58 published controls in declaration order, each by its class
+// and field: the fields and the table published to the form description are
+// both made from this one list. A field whose name is a C++ keyword carries a
+// trailing underscore that its published name does not ("new").
+// clang-format off
+#define CASHREG_CONTROLS(X) \
+    X(TButton, a) X(TButton, b) X(TButton, c) X(TButton, d) X(TButton, e) \
+    X(TButton, f) X(TButton, g) X(TButton, h) X(TButton, i) X(TButton, j) \
+    X(TLabel, lburgernum) X(TLabel, lfliesnum) X(TLabel, ltripenum) X(TLabel, ltunanum) X(TLabel, lroachnum) \
+    X(TBevel, Bevel2) \
+    X(TLabel, Label7) X(TLabel, Label8) X(TLabel, Label9) X(TLabel, Label10) X(TLabel, Label11) \
+    X(TLabel, lburgercost) X(TLabel, lfliescost) X(TLabel, ltripecost) X(TLabel, ltunacost) X(TLabel, lroachcost) \
+    X(TLabel, Label16) X(TLabel, Label17) \
+    X(TBevel, Bevel1) X(TBevel, Bevel3) X(TBevel, Bevel4) X(TBevel, Bevel5) X(TBevel, Bevel6) X(TBevel, Bevel7) \
+    X(TBevel, Bevel8) \
+    X(TLabel, Label1) X(TLabel, Label2) X(TLabel, Label3) \
+    X(TButton, nine) X(TButton, eight) X(TButton, seven) X(TButton, six) X(TButton, five) X(TButton, four) \
+    X(TButton, three) X(TButton, two) X(TButton, one) X(TButton, zero) X(TButton, point) \
+    X(TLabel, lchange) X(TLabel, ltendered) X(TLabel, lsubtotal) \
+    X(TBevel, Bevel9) \
+    X(TButton, done) X(TButton, new_) X(TButton, wipe) X(TButton, change) \
+    X(TLabel, Label4)
+// clang-format on
+
 class TCashreg : public TForm {
 public:
     explicit TCashreg(TApplication *Owner);
 
     // Published controls, in declaration order.
-    TButton *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
-    TButton *f = nullptr, *g = nullptr, *h = nullptr, *i = nullptr, *j = nullptr;
-    TLabel *lburgernum = nullptr, *lfliesnum = nullptr, *ltripenum = nullptr, *ltunanum = nullptr,
-           *lroachnum = nullptr;
-    TBevel *Bevel2 = nullptr;
-    TLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
-    TLabel *lburgercost = nullptr, *lfliescost = nullptr, *ltripecost = nullptr, *ltunacost = nullptr,
-           *lroachcost = nullptr;
-    TLabel *Label16 = nullptr, *Label17 = nullptr;
-    TBevel *Bevel1 = nullptr, *Bevel3 = nullptr, *Bevel4 = nullptr, *Bevel5 = nullptr, *Bevel6 = nullptr,
-           *Bevel7 = nullptr, *Bevel8 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    TButton *nine = nullptr, *eight = nullptr, *seven = nullptr, *six = nullptr, *five = nullptr,
-            *four = nullptr, *three = nullptr, *two = nullptr, *one = nullptr, *zero = nullptr,
-            *point = nullptr;
-    TLabel *lchange = nullptr, *ltendered = nullptr, *lsubtotal = nullptr;
-    TBevel *Bevel9 = nullptr;
-    TButton *done = nullptr, *new_ = nullptr, *wipe = nullptr, *change = nullptr;
-    TLabel *Label4 = nullptr;
+#define CASHREG_FIELD(Class, name) Class *name = nullptr;
+    CASHREG_CONTROLS(CASHREG_FIELD)
+#undef CASHREG_FIELD
 
     // Published methods, in declaration order.
     void doneClick(TObject *Sender);

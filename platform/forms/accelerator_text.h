@@ -4,8 +4,6 @@
 // so that an "&" in it is shown as itself.
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <string_view>
 
@@ -15,4 +13,3 @@ std::string literalCaption(std::string_view text);
 // What a caption shows: "&&" is one "&"; any other "&" only marks the
 // character after it and is not shown itself.
 std::string shownCaption(std::string_view caption);
-QString shownCaption(const QString &caption);

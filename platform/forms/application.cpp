@@ -1,20 +1,22 @@
 #include "forms/application.h"
 
-#include "desktop/settings_watcher.h"
-#include "forms/accessibility_setting.h"
-#include "forms/application_icon.h"
-#include "forms/detectable_auto_repeat.h"
-#include "forms/error_box.h"
+#include "forms/application_title.h"
+#include "forms/dispatch.h"
+#include "forms/error_text.h"
 #include "forms/form.h"
-#include "forms/message_box.h"
-#include "forms/qt_scaling_environment.h"
-#include "forms/startup_guard.h"
-#include "forms/termination_signals.h"
+#include "qt/accessibility_setting.h"
+#include "qt/accessible_controls.h"
+#include "qt/application_icon.h"
+#include "qt/detectable_auto_repeat.h"
+#include "qt/modal_box.h"
+#include "qt/session/qt_scaling_environment.h"
+#include "qt/session/settings_watcher.h"
+#include "qt/session/startup_guard.h"
+#include "qt/session/termination_signals.h"
 #include "rtl/exceptions.h"
 #include "rtl/regional_settings.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -41,6 +43,18 @@ extern "C" void haltAtSessionEnd() {
     std::_Exit(0);
 }
 
+void reportToApplication(std::exception_ptr exception) {
+    if (Application) Application->ShowException(exception);
+}
+
+// The window a box belongs to: the main form while it is shown, otherwise
+// the active window.
+QWidget *boxOwner() {
+    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
+        return Application->MainForm();
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 TApplication::TApplication(const char *programPath) : programPath_(programPath ? programPath : "cashreg") {
@@ -58,7 +72,9 @@ TApplication::TApplication(const char *programPath) : programPath_(programPath ?
     rtl::reloadRegionalSettings();
     title_ = titleFromProgramPath(QCoreApplication::applicationFilePath());
     new ApplicationIcon(qapp_.get(), deferredStartDelay);
+    registerAccessibleControls();
     Application = this;
+    setExceptionReport(reportToApplication);
     installTerminationSignals();
     std::atexit(haltAtSessionEnd);
     // A screen reader turned on while the register runs finds it on the
@@ -92,10 +108,10 @@ void TApplication::adoptForm(TForm *form) {
 
 void TApplication::Run() {
     if (!mainForm_) return;
-    termination::loopStarting();
+    termination_loop_starting();
     mainForm_->show();
     QApplication::exec();
-    termination::loopEnded();
+    termination_loop_ended();
 }
 
 void TApplication::Terminate() {
@@ -105,7 +121,7 @@ void TApplication::Terminate() {
 // While the loop runs, SIGTERM, SIGINT and SIGHUP end the program as closing
 // the window does, with the same clean-up and exit code.
 void TApplication::installTerminationSignals() {
-    const int requests = termination::requestDescriptor();
+    const int requests = termination_request_descriptor();
     if (requests < 0) return;
     auto *notifier = new QSocketNotifier(requests, QSocketNotifier::Read, qapp_.get());
     QObject::connect(notifier, &QSocketNotifier::activated, qapp_.get(), [this, requests] {
@@ -116,34 +132,27 @@ void TApplication::installTerminationSignals() {
 }
 
 QString TApplication::titleFromProgramPath(const QString &path) {
-    QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0) name.truncate(dot);
-    if (name.isEmpty()) return name;
-    return name.left(1) + name.mid(1).toLower();
-}
-
-QString TApplication::errorBoxText(const QString &message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(::titleFromProgramPath(path.toStdString(), [](std::string_view text) {
+        return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+    }));
 }
 
 void ShowMessage(const std::string &text) {
-    showMessageBox(Application ? Application->Title() : QString(), QString::fromStdString(text));
+    showMessageBox(boxOwner(), Application ? Application->Title() : QString(), QString::fromStdString(text));
 }
 
 void TApplication::ShowException(std::exception_ptr exception) {
-    QString message;
+    std::string message;
     try {
         std::rethrow_exception(exception);
     } catch (const rtl::EAbort &) {
         return;
     } catch (const rtl::Exception &e) {
-        message = QString::fromStdString(e.Message());
+        message = e.Message();
     } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
+        message = e.what();
     } catch (...) {
-        message = QStringLiteral("An exception of an unknown kind was raised");
+        message = "An exception of an unknown kind was raised";
     }
-    showErrorBox(title_, errorBoxText(message));
+    showErrorBox(boxOwner(), title_, QString::fromStdString(errorBoxText(message)));
 }

@@ -57,13 +57,9 @@ public:
     // Reports an exception in the error box; the silent kind is dropped.
     void ShowException(std::exception_ptr exception);
 
-    // The title a program file's name gives: without its folder, cut at the
-    // first full stop, every character after the first in lower case.
+    // The title a program file's name gives, by the framework's rule
+    // (forms/application_title.h) with Qt's lower case.
     static QString titleFromProgramPath(const QString &path);
-
-    // The text of the error box for an exception's message: a full stop is
-    // appended when the message ends in a character above ".".
-    static QString errorBoxText(const QString &message);
 
 private:
     void adoptForm(TForm *form);

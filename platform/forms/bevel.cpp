@@ -2,6 +2,7 @@
 
 #include "forms/colors.h"
 #include "forms/description_reader.h"
+#include "qt/qt_colors.h"
 
 #include <QPainter>
 

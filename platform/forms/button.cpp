@@ -2,7 +2,7 @@
 
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
-#include "forms/modal_box.h"
+#include "forms/modal_state.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -37,7 +37,7 @@ void TButton::Click() {
     // While a box is open the window system keeps clicks and keys from the
     // window; a press that comes another way, such as an assistive client's
     // action, is refused here in the same way.
-    if (blockedByModalBox(this)) return;
+    if (modalBoxOpen()) return;
     dispatchEvent([this] {
         if (OnClick) OnClick(this);
     });
@@ -49,7 +49,7 @@ void TButton::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) click();
+        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) QPushButton::click();
         event->accept();
         return;
     case Qt::Key_Right:

@@ -33,8 +33,13 @@ public:
 
     TNotifyEvent OnClick;
 
-    // Runs the bound handler, as a mouse click or a claimed accelerator does.
+    // The one press through the framework: runs the bound handler, as a
+    // mouse click, Enter, Space and a claimed accelerator do; refused while
+    // a box is open.
     void Click();
+    // Qt's own click of the push button is not a second way to press it: a
+    // mouse click or a key ends in Click().
+    void click() = delete;
 
     int TabOrder = 0;
 

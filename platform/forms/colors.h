@@ -2,8 +2,6 @@
 // three bytes, or with the top bit set, the index of a desktop colour.
 #pragma once
 
-#include <QColor>
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,6 +20,3 @@ inline constexpr TColor clBtnHighlight = 0x80000014;
 
 // The named colour for an identifier such as "clNavy".
 std::optional<TColor> colorByName(std::string_view name);
-
-// What a stored colour looks like on this desktop.
-QColor toQColor(TColor color);

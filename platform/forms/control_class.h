@@ -1,6 +1,6 @@
-// The control classes a form description may name. Each class reads its own
-// stored properties, so the loader knows none of them: a new class adds
-// itself to the list in control_class.cpp.
+// How a form description stores a control of one class. Each class reads its
+// own stored properties, so the loader knows none of them: a new class adds
+// itself to the list in control_classes.cpp.
 #pragma once
 
 #include "forms/colors.h"
@@ -35,6 +35,3 @@ struct ControlClass {
     // take the focus; none for the others.
     int (*tabOrder)(const QWidget *control);
 };
-
-// The class a description names, or none.
-const ControlClass *findControlClass(const std::string &name);

@@ -78,7 +78,7 @@ bool DescriptionReader::fontProperty(const DescriptionProperty &p, TFont &font) 
     else if (p.name == "Font.Height")
         font.height = int(integer(p, -1000, 1000));
     else if (p.name == "Font.Name")
-        font.name = QString::fromStdString(string(p));
+        font.name = string(p);
     else if (p.name == "Font.Style") {
         if (p.value.kind != DescriptionValue::Kind::Set) fail(p.line, "'Font.Style' takes a set");
         font.bold = false;

@@ -1,13 +1,21 @@
 #include "forms/dispatch.h"
 
-#include "forms/application.h"
+namespace {
+
+ExceptionReport exceptionReport = nullptr;
+
+} // namespace
+
+void setExceptionReport(ExceptionReport report) {
+    exceptionReport = report;
+}
 
 void dispatchEvent(const std::function<void()> &handler) noexcept {
     try {
         handler();
     } catch (...) {
         try {
-            if (Application) Application->ShowException(std::current_exception());
+            if (exceptionReport) exceptionReport(std::current_exception());
         } catch (...) {
             // Nothing more can be reported; the loop goes on.
         }

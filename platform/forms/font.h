@@ -5,14 +5,11 @@
 
 #include "forms/colors.h"
 
-#include <QFont>
-#include <QString>
+#include <string>
 
 struct TFont {
-    QString name = QStringLiteral("MS Sans Serif");
+    std::string name = "MS Sans Serif";
     int height = -13;
     TColor color = clWindowText;
     bool bold = false;
-
-    QFont toQFont() const;
 };

@@ -1,12 +1,12 @@
 #include "forms/form.h"
 
-#include "forms/accessible_controls.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/dispatch.h"
-#include "forms/frame_extents.h"
 #include "forms/label.h"
-#include "forms/spoken_notice.h"
+#include "qt/frame_extents.h"
+#include "qt/qt_colors.h"
+#include "qt/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,7 +18,6 @@
 #include <algorithm>
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
-    registerAccessibleControls();
     // The scroll area fills the client area by hand: a layout would ask it
     // for a size hint, which loads the desktop font only to measure it.
     scrollArea_ = new QScrollArea(this);
@@ -87,7 +86,7 @@ bool TForm::dialogChar(const QString &character) {
         const QString accel = button->accelerator();
         if (accel.isEmpty() || accel.compare(character, Qt::CaseInsensitive) != 0) continue;
         if (!button->isVisible() || !button->isEnabled()) continue;
-        button->click();
+        button->Click();
         return true;
     }
     return false;

@@ -30,8 +30,8 @@ struct TPublished {
     std::vector<std::pair<std::string, FieldBinder>> fields;
     std::vector<std::pair<std::string, TNotifyEvent>> methods;
 
-    template <class Control> void field(const char *name, Control *&member) {
-        fields.emplace_back(name, [&member](TObject *control) {
+    template <class Control> void field(std::string name, Control *&member) {
+        fields.emplace_back(std::move(name), [&member](TObject *control) {
             member = dynamic_cast<Control *>(control);
             return member != nullptr;
         });

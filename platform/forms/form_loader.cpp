@@ -3,11 +3,12 @@
 // scales the layout and finally runs the creation event.
 #include "forms/form.h"
 
-#include "forms/control_class.h"
+#include "forms/control_classes.h"
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
 #include "forms/form_description.h"
 #include "forms/scaling.h"
+#include "qt/qt_font.h"
 
 #include <QFile>
 
@@ -136,7 +137,7 @@ void TForm::loadDescriptionText(const QByteArray &text, const QString &sourceNam
 
     scaleFormToDisplay(*this);
     // Once scaled, each control takes its final size and font.
-    const QFont formFont = font_.toQFont();
+    const QFont formFont = toQFont(font_);
     for (QWidget *control : controls()) {
         const ControlClass *controlClass = findControlClass(control->metaObject()->className());
         if (controlClass && controlClass->loaded) controlClass->loaded(control, formFont);

@@ -1,23 +1,35 @@
 #include "forms/label.h"
 
 #include "forms/accelerator_text.h"
-#include "forms/accessible_controls.h"
 #include "forms/description_reader.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 
 namespace {
+
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+// Tells listening assistive clients that the label's text has changed.
+void announceText(TLabel *label) {
+    // Building the event asks for the label's interface; with no assistive
+    // client listening that is work nobody needs.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
+
+} // namespace
 
 TLabel::TLabel(QWidget *parent, Creation creation)
     : QWidget(parent), loading_(creation == Creation::loading) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    registerAccessibleControls();
-    qfont_ = font_.toQFont();
+    qfont_ = toQFont(font_);
     fitToText();
 }
 
@@ -27,20 +39,17 @@ void TLabel::Loaded() {
     fitToText();
 }
 
-std::string TLabel::Caption() const {
-    return caption_.toStdString();
-}
-
 void TLabel::setCaption(const std::string &caption) {
-    const QString text = QString::fromStdString(caption);
-    if (text == caption_) return;
-    caption_ = text;
+    if (caption == caption_) return;
+    caption_ = caption;
+    painted_ = QString::fromStdString(caption_);
+    shown_ = QString::fromStdString(shownCaption(caption_));
     fitToText();
     update();
-    if (!loading_) announceLabelText(this);
+    if (!loading_) announceText(this);
 }
 
-QString TLabel::shownText() const {
+std::string TLabel::ShownCaption() const {
     return shownCaption(caption_);
 }
 
@@ -55,7 +64,7 @@ void TLabel::setColor(TColor color) {
 
 void TLabel::setFont(const TFont &font) {
     font_ = font;
-    qfont_ = font_.toQFont();
+    qfont_ = toQFont(font_);
     fitToText();
     update();
 }
@@ -71,8 +80,7 @@ void TLabel::fitToText() {
     // As wide as the text's advance, not its ink, so that neighbours set
     // side by side meet where the text says; as high as a line of the font.
     // An empty text still takes the room of one space.
-    const QString shown = shownText();
-    const int width = QFontMetrics(qfont_).horizontalAdvance(shown.isEmpty() ? QStringLiteral(" ") : shown);
+    const int width = QFontMetrics(qfont_).horizontalAdvance(shown_.isEmpty() ? QStringLiteral(" ") : shown_);
     const QSize size(width, qCeil(QFontMetricsF(qfont_).height()));
     if (size != this->size()) resize(size);
 }
@@ -82,7 +90,7 @@ void TLabel::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), toQColor(color_));
     painter.setFont(qfont_);
     painter.setPen(toQColor(font_.color));
-    painter.drawText(rect(), textFlags, caption_);
+    painter.drawText(rect(), textFlags, painted_);
 }
 
 namespace {

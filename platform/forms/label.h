@@ -24,13 +24,12 @@ public:
     // How a form description stores a label.
     static ControlClass descriptionClass();
 
-    std::string Caption() const;
+    // The text as stored, with its accelerator marks.
+    const std::string &Caption() const { return caption_; }
     // Setting the text already shown repaints nothing.
     void setCaption(const std::string &caption);
-    QString captionText() const { return caption_; }
-    // The caption as drawn: an accelerator's "&" is not shown.
-    QString shownText() const;
-    std::string ShownCaption() const { return shownText().toStdString(); }
+    // The text as drawn: an accelerator's "&" is not shown, "&&" shows one.
+    std::string ShownCaption() const;
 
     // What an assistive client reads out to say what the label shows,
     // "Order total" rather than just "$5.00".
@@ -60,7 +59,11 @@ private:
 
     bool loading_ = false;
     int boundsLeft_ = 0;
-    QString caption_;
+    std::string caption_;
+    // The caption in Qt's text, as painted (its accelerator underlined), and
+    // the text that shows, as measured.
+    QString painted_;
+    QString shown_;
     TColor color_ = clNavy;
     TFont font_;
     QFont qfont_;

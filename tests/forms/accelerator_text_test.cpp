@@ -1,60 +1,49 @@
-// What a caption shows, and the caption that shows a text as it is: the
-// byte form (the register's captions) and the UTF-16 form (what a label
-// draws and an assistive client reads) must agree on every caption.
+// What a caption shows, and the caption that shows a text as it is, on the
+// captions' own UTF-8 bytes.
 #include "forms/accelerator_text.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
-class AcceleratorTextTest : public QObject {
-    Q_OBJECT
-private slots:
-    void shownCaption_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("shown");
-        // clang-format off
-        QTest::newRow("no mark") << "Serve" << "Serve";
-        QTest::newRow("accelerator") << "&7" << "7";
-        QTest::newRow("mark inside") << "New &Order" << "New Order";
-        QTest::newRow("doubled") << "Fish && Chips" << "Fish & Chips";
-        QTest::newRow("three in a row") << "a&&&b" << "a&b";
-        QTest::newRow("trailing mark") << "Tripe&" << "Tripe";
-        QTest::newRow("only a mark") << "&" << "";
-        QTest::newRow("empty") << "" << "";
-        // A mark before a character outside the basic plane hides neither
-        // half of it.
-        QTest::newRow("before a pair")
-            << QString::fromUtf8("&\xF0\x9F\x8D\x94 1") << QString::fromUtf8("\xF0\x9F\x8D\x94 1");
-        QTest::newRow("symbol with a mark")
-            << QString::fromUtf8("R&&D \xE2\x82\xAC") << QString::fromUtf8("R&D \xE2\x82\xAC");
-        // clang-format on
-    }
+namespace {
 
-    void shownCaption() {
-        QFETCH(QString, caption);
-        QFETCH(QString, shown);
-        QCOMPARE(::shownCaption(caption), shown);
-        QCOMPARE(QString::fromStdString(::shownCaption(caption.toStdString())), shown);
-    }
-
-    // A text put in as a literal caption shows exactly as it was.
-    void literalCaptionShowsItself_data() {
-        QTest::addColumn<QString>("text");
-        // clang-format off
-        QTest::newRow("plain") << "$5.00";
-        QTest::newRow("ampersand") << "$5&00";
-        QTest::newRow("doubled") << "&&";
-        QTest::newRow("trailing") << "R&";
-        QTest::newRow("empty") << "";
-        // clang-format on
-    }
-
-    void literalCaptionShowsItself() {
-        QFETCH(QString, text);
-        const std::string caption = literalCaption(text.toStdString());
-        QCOMPARE(QString::fromStdString(::shownCaption(caption)), text);
-        QCOMPARE(::shownCaption(QString::fromStdString(caption)), text);
-    }
+struct ShownCase {
+    const char *name;
+    const char *caption;
+    const char *shown;
 };
 
-QTEST_APPLESS_MAIN(AcceleratorTextTest)
-#include "accelerator_text_test.moc"
+// clang-format off
+const ShownCase shownCases[] = {
+    {"NoMark", "Serve", "Serve"},
+    {"Accelerator", "&7", "7"},
+    {"MarkInside", "New &Order", "New Order"},
+    {"Doubled", "Fish && Chips", "Fish & Chips"},
+    {"ThreeInARow", "a&&&b", "a&b"},
+    {"TrailingMark", "Tripe&", "Tripe"},
+    {"OnlyAMark", "&", ""},
+    {"Empty", "", ""},
+    // A mark before a character of several bytes hides none of them.
+    {"BeforeAFourByteCharacter", "&\xF0\x9F\x8D\x94 1", "\xF0\x9F\x8D\x94 1"},
+    {"SymbolWithAMark", "R&&D \xE2\x82\xAC", "R&D \xE2\x82\xAC"},
+};
+// clang-format on
+
+class ShownCaption : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownCaption, DropsTheMarks) {
+    EXPECT_EQ(shownCaption(GetParam().caption), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, ShownCaption, testing::ValuesIn(shownCases),
+                         [](const testing::TestParamInfo<ShownCase> &info) { return info.param.name; });
+
+// A text put in as a literal caption shows exactly as it was.
+class LiteralCaption : public testing::TestWithParam<const char *> {};
+
+TEST_P(LiteralCaption, ShowsItself) {
+    EXPECT_EQ(shownCaption(literalCaption(GetParam())), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LiteralCaption, testing::Values("$5.00", "$5&00", "&&", "R&", ""));
+
+} // namespace

@@ -5,6 +5,8 @@
 #include "forms/font.h"
 #include "forms/label.h"
 #include "forms/scaling.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,9 +24,9 @@ int main(int argc, char **argv) {
     const int P = displayPixelsPerInch();
     TFont formFont;
     formFont.height = P == 120 ? -13 : scale(-13, P, 120);
-    const int H = textHeight(formFont.toQFont());
+    const int H = textHeight(toQFont(formFont));
     TFont font;
-    font.name = QStringLiteral("Arial");
+    font.name = "Arial";
     font.bold = true;
     font.color = clWhite;
     font.height = H == 16 ? -17 : scaleFontHeight(-17, H, 16, P);

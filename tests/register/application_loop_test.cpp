@@ -1,7 +1,7 @@
 // The register inside the application's message loop: how a handler's
 // failure is reported while the loop goes on, the boxes' caption, and Exit
 // and the window's close ending the loop.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -34,7 +34,7 @@ private slots:
         QFETCH(QString, shown);
         RegisterFixture r;
         r.click("a");
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         dispatchEvent([&] {
             switch (kind) {
             case 0:
@@ -61,7 +61,7 @@ private slots:
 
     void numpadChecksItsSender() {
         RegisterFixture r;
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         dispatchEvent([&] { r.form().numpad(r.label("Label4")); });
         QCOMPARE(closer.seen().text, QStringLiteral("Invalid class typecast."));
         QCOMPARE(r.text("ltendered"), QString());
@@ -69,7 +69,7 @@ private slots:
 
     void messageBoxCaptionIsTheApplicationTitle() {
         RegisterFixture r;
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
         QCOMPARE(closer.seen().caption, Application->Title());
         QCOMPARE(Application->Title(),

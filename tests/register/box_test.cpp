@@ -3,7 +3,7 @@
 // screen, transient for the register, plain OK buttons, long conversion
 // failures wrapped and shortened to fit, and a register that takes no press
 // of any kind while a box is open. Run once per display resolution.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -26,61 +26,6 @@ const QString noFunds = QStringLiteral("Please enter some funds!");
 const QString shortFunds = QStringLiteral("Please enter sufficient funds!");
 const QString conversionEnding = QStringLiteral("' is not a valid floating point value.");
 const QChar ellipsis(0x2026);
-
-// Runs a look at the next box once it has opened and given its button the
-// focus, then closes it with Enter. Any further box that opens is counted
-// and closed too, so a fault that stacks boxes cannot hang the test.
-class BoxProbe {
-public:
-    explicit BoxProbe(std::function<void(QWidget *box)> look) : look_(std::move(look)) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-
-    int boxesOpened() const { return opened_; }
-
-private:
-    void poll() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            if (opened_ > 0 || ++idlePolls_ > 2000) timer_.stop();
-            return;
-        }
-        if (!first_) {
-            first_ = modal;
-            opened_ = 1;
-        } else if (modal != first_ && modal != last_) {
-            ++opened_;
-        }
-        last_ = modal;
-        if (!modal->focusWidget() && ++unfocusedPolls_ < 200) return;
-        if (modal == first_) {
-            if (looking_) return;
-            if (!looked_) {
-                // The look may wait, so it runs apart from this timer, which
-                // goes on closing any box opened behind the first.
-                looked_ = looking_ = true;
-                QTimer::singleShot(0, modal, [this, modal] {
-                    look_(modal);
-                    looking_ = false;
-                });
-                return;
-            }
-        }
-        QTest::keyClick(keyTarget(modal), Qt::Key_Return);
-    }
-
-    std::function<void(QWidget *)> look_;
-    QTimer timer_;
-    QWidget *first_ = nullptr;
-    QWidget *last_ = nullptr;
-    int opened_ = 0;
-    int idlePolls_ = 0;
-    int unfocusedPolls_ = 0;
-    bool looked_ = false;
-    bool looking_ = false;
-};
 
 // What a box holds: the text it shows and its OK button.
 QLabel *shownTextOf(QWidget *box, const QString &startingWith) {
@@ -139,7 +84,7 @@ private slots:
         RegisterFixture r;
         const QRect area = screenArea(r);
         bool looked = false;
-        BoxProbe probe([&](QWidget *box) {
+        BoxCloser probe(Qt::Key_Return, [&](QWidget *box) {
             looked = true;
             QLabel *text = shownTextOf(box, notice);
             QPushButton *ok = okOf(box);
@@ -177,7 +122,7 @@ private slots:
         QFETCH(QString, keys);
         RegisterFixture r;
         bool looked = false;
-        BoxProbe probe([&](QWidget *box) {
+        BoxCloser probe(Qt::Key_Return, [&](QWidget *box) {
             looked = true;
             QVERIFY(box->windowHandle());
             QCOMPARE(box->windowHandle()->transientParent(), r.form().windowHandle());
@@ -209,7 +154,7 @@ private slots:
         r.label("ltendered")->setCaption(typed.toStdString() + "..");
         const QString message = "'" + typed + "..9" + conversionEnding;
         bool looked = false;
-        BoxProbe probe([&](QWidget *box) {
+        BoxCloser probe(Qt::Key_Return, [&](QWidget *box) {
             looked = true;
             QLabel *text = shownTextOf(box, QStringLiteral("'9"));
             QVERIFY(text);
@@ -262,7 +207,7 @@ private slots:
         r.click("d");
         const QStringList pressed{"a", "b", "five", "change", "wipe", "new", "done"};
         bool looked = false;
-        BoxProbe probe([&](QWidget *) {
+        BoxCloser probe(Qt::Key_Return, [&](QWidget *) {
             looked = true;
             for (const QString &name : pressed)
                 pressThroughAccessibility(r.button(name));

@@ -1,6 +1,6 @@
 // Working the register from the keyboard: focus order, the keys that press
 // the focused button, and typed characters that press keypad buttons.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -284,7 +284,7 @@ private slots:
         // brings the notice.
         if (errorBox) r.click("point point");
         {
-            ModalCloser closer(closeKey);
+            BoxCloser closer(closeKey);
             r.click("change");
             QVERIFY(closer.seen().opened);
             QCOMPARE(closer.seen().isErrorBox, errorBox);
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(focusName(), QStringLiteral("change"));
         // Enter now presses Serve again, so the focus really is back.
-        ModalCloser again(Qt::Key_Return);
+        BoxCloser again(Qt::Key_Return);
         sendKey("Enter");
         QVERIFY(again.seen().opened);
         QCOMPARE(again.seen().isErrorBox, errorBox);
@@ -311,7 +311,7 @@ private slots:
         for (int k = 0; k < 24; ++k)
             sendKey("Tab");
         QCOMPARE(focusName(), QStringLiteral("change"));
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         sendKey("Enter");
         QVERIFY(closer.seen().isErrorBox);
         QCOMPARE(closer.seen().text, QStringLiteral("'..' is not a valid floating point value."));

@@ -3,12 +3,14 @@
 // the tender show the amount's own digits in their order, an "&" is drawn as
 // itself and read out as itself, and Serve reads the tender the keypad typed
 // as the amount it shows.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
 #include "forms/accelerator_text.h"
 #include "forms/colors.h"
+#include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 #include "rtl/money_text.h"
 #include "rtl/regional_settings.h"
 
@@ -30,7 +32,7 @@ bool drawnAsPlainText(TLabel *label, const QString &text) {
     {
         QPainter painter(&expected);
         painter.setLayoutDirection(label->layoutDirection());
-        painter.setFont(label->Font().toQFont());
+        painter.setFont(toQFont(label->Font()));
         painter.setPen(toQColor(label->Font().color));
         painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
@@ -42,11 +44,11 @@ bool drawnAsPlainText(TLabel *label, const QString &text) {
 // out left to right in the order it is written: no character of it is drawn
 // left of one that comes before it.
 bool numberDrawnInOrder(TLabel *label) {
-    const QString text = label->shownText();
+    const QString text = QString::fromStdString(label->ShownCaption());
     const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
     const qsizetype last = text.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
     if (first < 0) return true;
-    QTextLayout layout(text, label->Font().toQFont());
+    QTextLayout layout(text, toQFont(label->Font()));
     QTextOption option;
     option.setTextDirection(label->layoutDirection());
     layout.setTextOption(option);
@@ -130,7 +132,7 @@ private slots:
         RegisterFixture r;
         r.click("a one two three four five point five");
         {
-            ModalCloser closer(Qt::Key_Return);
+            BoxCloser closer(Qt::Key_Return);
             r.click("change");
             QVERIFY2(!closer.seen().opened, qPrintable(closer.seen().text));
         }
@@ -142,7 +144,7 @@ private slots:
         };
         for (const auto &[labelName, text] : shown) {
             TLabel *label = r.label(labelName);
-            QCOMPARE(label->shownText(), text);
+            QCOMPARE(QString::fromStdString(label->ShownCaption()), text);
             QCOMPARE(spokenName(label), text);
             QVERIFY2(drawnAsPlainText(label, text), qPrintable(labelName));
             QVERIFY2(numberDrawnInOrder(label), qPrintable(labelName));
@@ -154,12 +156,14 @@ private slots:
         rtl::setCurrentRegionalSettings(rtl::readRegionalSettings("ampdecimal.UTF-8", "ampdecimal.UTF-8"));
         RegisterFixture r;
         r.click("five point five point");
-        QCOMPARE(r.label(QStringLiteral("ltendered"))->shownText(), QStringLiteral("5&5&"));
-        ModalCloser closer(Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(r.label(QStringLiteral("ltendered"))->ShownCaption()),
+                 QStringLiteral("5&5&"));
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
         QVERIFY(closer.seen().isErrorBox);
         QCOMPARE(closer.seen().text, QStringLiteral("'5&5&' is not a valid floating point value."));
-        QCOMPARE(r.label(QStringLiteral("ltendered"))->shownText(), QStringLiteral("5&5&"));
+        QCOMPARE(QString::fromStdString(r.label(QStringLiteral("ltendered"))->ShownCaption()),
+                 QStringLiteral("5&5&"));
         QCOMPARE(r.text(QStringLiteral("lchange")), QString());
     }
 
@@ -180,8 +184,9 @@ private slots:
                 rtl::readRegionalSettings(locale.constData(), locale.constData());
             for (const double amount : {1234567.5, -1234.5}) {
                 change->setCaption(literalCaption(rtl::moneyText(amount, settings)));
-                QVERIFY2(numberDrawnInOrder(change),
-                         qPrintable(name + QLatin1Char(' ') + change->shownText()));
+                QVERIFY2(
+                    numberDrawnInOrder(change),
+                    qPrintable(name + QLatin1Char(' ') + QString::fromStdString(change->ShownCaption())));
             }
             if (QString::fromStdString(settings.currencySymbol).isRightToLeft()) ++rightToLeft;
         }

@@ -1,6 +1,6 @@
 // Taking payment: the keypad builds the tendered text, Clear blanks it, and
 // Serve shows the change or tells the clerk why it cannot.
-#include "modal_closer.h"
+#include "box_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -18,10 +18,14 @@ private slots:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("change");  // expected change text, when Serve succeeds
-        QTest::addColumn<QString>("message"); // expected notice, when it does not
+        QTest::addColumn<QString>("message"); // expected notice or error, when it does not
 
         const QString noFunds = QStringLiteral("Please enter some funds!");
         const QString short_ = QStringLiteral("Please enter sufficient funds!");
+        // The error box's text for a tender that is no number.
+        const auto notANumber = [](const QString &typed) {
+            return "'" + typed + "' is not a valid floating point value.";
+        };
         // clang-format off
         QTest::newRow("empty tender, empty order") << "" << "" << "" << noFunds;
         QTest::newRow("empty tender") << "a" << "" << "" << noFunds;
@@ -53,6 +57,10 @@ private slots:
         QTest::newRow("just under ten million")
             << "" << "nine nine nine nine nine nine nine point four nine" << "$9,999,999.00" << "";
         QTest::newRow("four hundred nines") << "a" << QString("nine ").repeated(400) << "1E400" << "";
+        QTest::newRow("one digit") << "a" << "seven" << "$4.50" << "";
+        QTest::newRow("trailing point on an order") << "a" << "nine point" << "$6.50" << "";
+        QTest::newRow("digits between points") << "a" << "one point two point three" << "" << notANumber("1.2.3");
+        QTest::newRow("a thousand points") << "a" << QString("point ").repeated(1000) << "" << notANumber(QString(1000, '.'));
         // clang-format on
     }
 
@@ -63,14 +71,20 @@ private slots:
         QFETCH(QString, message);
         RegisterFixture r;
         r.click(order + " " + keys);
-        ModalCloser closer(Qt::Key_Return);
+        const QString typed = r.text("ltendered");
+        const QString count = r.text("lburgernum");
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
+        // Serve changes neither the tender nor the order.
+        QCOMPARE(r.text("ltendered"), typed);
+        QCOMPARE(r.text("lburgernum"), count);
         if (message.isEmpty()) {
             QVERIFY(!closer.seen().opened);
             QCOMPARE(r.text("lchange"), change);
         } else {
             QVERIFY(closer.seen().opened);
-            QVERIFY(!closer.seen().isErrorBox);
+            // A conversion failure is the error box's, a notice the message box's.
+            QCOMPARE(closer.seen().isErrorBox, message.startsWith('\''));
             QCOMPARE(closer.seen().text, message);
             QCOMPARE(closer.seen().caption, Application->Title());
             QCOMPARE(closer.seen().buttonText, QStringLiteral("OK"));
@@ -100,7 +114,7 @@ private slots:
         RegisterFixture r;
         r.click("a two zero change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$17.50"));
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("wipe " + keys + " change");
         QVERIFY(closer.seen().opened);
         QVERIFY(closer.seen().isErrorBox);
@@ -117,7 +131,7 @@ private slots:
         r.click("five change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$5.00"));
         r.click("point point");
-        ModalCloser closer(Qt::Key_Escape);
+        BoxCloser closer(Qt::Key_Escape);
         r.click("change");
         QVERIFY(closer.seen().isErrorBox);
         QCOMPARE(closer.seen().text, QStringLiteral("'5..' is not a valid floating point value."));
@@ -153,7 +167,7 @@ private slots:
         QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
         r.click("a change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("a change");
         QCOMPARE(closer.seen().text, QStringLiteral("Please enter sufficient funds!"));
         QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
@@ -181,7 +195,7 @@ private slots:
         QCOMPARE(r.text("ltendered"), typed);
         auto *area = r.form().findChild<QScrollArea *>();
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-        ModalCloser closer(Qt::Key_Return);
+        BoxCloser closer(Qt::Key_Return);
         r.click("change");
         if (change.isEmpty()) {
             QVERIFY(closer.seen().isErrorBox);

@@ -1,11 +1,19 @@
-// The program itself: it ignores its command line and ends with exit code 0
-// when told to by a signal, after the same clean-up as closing the window;
-// SIGPIPE never ends it.
+// The program itself: it ignores its command line, and a signal that lands
+// while its message loop runs ends it with exit code 0 after the same
+// clean-up as closing the window (a fault in that clean-up, a crash or
+// another code, shows here: before the loop a signal ends the process at
+// once, without it); SIGPIPE never ends it. Signals while the launcher loads
+// the library, and while a box is open, are sent in
+// tests/realwindow/hostile_start_test.sh.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include <csignal>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -27,14 +35,57 @@ bool catchesSignal(qint64 pid, int sig) {
     return statusBit(pid, "SigCgt:", sig);
 }
 
+// The main thread sleeps in the event loop's wait for events. Nothing else
+// the register does on that thread waits in poll once the session bus is out
+// of reach, as the start below makes sure.
+bool sleepsInPoll(qint64 pid) {
+    QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!call.open(QIODevice::ReadOnly)) return false;
+    bool ok = false;
+    const long number = call.readAll().split(' ').value(0).trimmed().toLong(&ok);
+    if (!ok) return false;
+#ifdef SYS_poll
+    if (number == SYS_poll) return true;
+#endif
+    return number == SYS_ppoll;
+}
+
+// The message loop runs: the register's own handlers are in place (only they
+// take SIGALRM, the launcher's do not), and the main thread has been seen
+// waiting for events three times in a row.
+bool loopRuns(qint64 pid) {
+    if (!catchesSignal(pid, SIGALRM)) return false;
+    for (int look = 0; look < 3; ++look) {
+        if (!sleepsInPoll(pid)) return false;
+        QTest::qSleep(30);
+    }
+    return true;
+}
+
+// Waits, for at most 20 s, until the loop runs; false if the program ended
+// first or the loop was never seen.
+bool waitForLoop(QProcess &program) {
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+        if (loopRuns(program.processId())) return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
 // A signal has been delivered once it is no longer pending.
 bool signalPending(qint64 pid, int sig) {
     return statusBit(pid, "SigPnd:", sig) || statusBit(pid, "ShdPnd:", sig);
 }
 
+// Without a session bus in reach: start-up does not probe one.
 void startOffscreen(QProcess &program, const QStringList &arguments = {}) {
+    static QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(CASHREG_PROGRAM), arguments);
 }
@@ -61,9 +112,7 @@ private slots:
         QProcess program;
         startOffscreen(program, arguments);
         QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            catchesSignal(program.processId(), sig) || program.state() == QProcess::NotRunning, 20000);
-        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY2(waitForLoop(program), "the message loop was not seen running");
         ::kill(pid_t(program.processId()), sig);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

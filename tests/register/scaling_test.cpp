@@ -7,6 +7,7 @@
 
 #include "forms/form_description.h"
 #include "forms/scaling.h"
+#include "qt/qt_font.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -176,7 +177,7 @@ private slots:
         const DisplayLayout &d = thisDisplay();
         RegisterFixture r;
         QCOMPARE(r.form().Font().height, d.formFontHeight);
-        QCOMPARE(QFontMetrics(r.form().Font().toQFont()).height(), d.zero);
+        QCOMPARE(QFontMetrics(toQFont(r.form().Font())).height(), d.zero);
         // The window itself is never scaled.
         QCOMPARE(r.form().frameGeometry(), QRect(192, 120, 583, 604));
     }
@@ -232,7 +233,7 @@ private slots:
         TLabel *label = r.label(name);
         QCOMPARE(label->pos(), topLeft);
         QCOMPARE(label->Font().height, fontHeight);
-        QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+        QCOMPARE(label->size(), labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
     // Every control of the description, by the rule worked out in plain
@@ -248,7 +249,8 @@ private slots:
                 QCOMPARE(control->pos(), expected.topLeft());
                 auto *label = static_cast<TLabel *>(control);
                 QCOMPARE(label->Font().height, labelFontHeight(c.fontHeight, d));
-                QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+                QCOMPARE(label->size(),
+                         labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
             } else {
                 QCOMPARE(control->geometry(), expected);
             }

@@ -2,8 +2,8 @@
 // alone leaves every label as it is; the new settings show from the next
 // refresh or Serve and read the next tendered amount. Runs with LANG as the
 // system locale gives it, so LANG follows the change.
-#include "desktop/settings_watcher.h"
-#include "modal_closer.h"
+#include "box_closer.h"
+#include "qt/session/settings_watcher.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -73,7 +73,7 @@ private slots:
         // The amount typed before the change is read with the new decimal
         // separator, which it no longer has.
         {
-            ModalCloser closer(Qt::Key_Return);
+            BoxCloser closer(Qt::Key_Return);
             r.click("change");
             QVERIFY(closer.seen().isErrorBox);
             QCOMPARE(closer.seen().text, QStringLiteral("'5.5' is not a valid floating point value."));

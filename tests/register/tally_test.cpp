@@ -1,5 +1,6 @@
 // Counting items up and down through the real buttons: each row's count and
 // cost, the order total, and New Order.
+#include "qt/qt_font.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -30,7 +31,7 @@ private slots:
         QVERIFY(showsEmptyOrder(r));
         QCOMPARE(r.text("ltendered"), QString());
         QCOMPARE(r.text("lchange"), QString());
-        const QFontMetrics metrics(r.label("lchange")->Font().toQFont());
+        const QFontMetrics metrics(toQFont(r.label("lchange")->Font()));
         QCOMPARE(r.label("lchange")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
         QCOMPARE(r.label("ltendered")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
     }

@@ -1,5 +1,6 @@
 // The register window's look: where its controls stand, how labels size and
 // paint, the bevels' pixels, stacking, and the scroll bars.
+#include "qt/qt_colors.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -77,7 +78,7 @@ private slots:
         TLabel *label = r.label(name);
         QCOMPARE(label->pos(), topLeft);
         // The advance of the text, not its ink, by the line height.
-        QCOMPARE(label->size(), labelSizeFor(label->captionText(), label->Font()));
+        QCOMPARE(label->size(), labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
     // The fixed dollar sign ends one column into the tendered text, so the

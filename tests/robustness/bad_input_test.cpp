@@ -1,8 +1,8 @@
 // The register window under input no clerk means to give: New Order pressed
 // while a box is open, Serve pressed ten thousand times, counts driven past
-// both ends, tenders of one character and of many separators.
+// both ends. (Tenders of one character and of many separators are rows of
+// the payment test's serve table.)
 #include "box_closer.h"
-#include "modal_closer.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 #include "window_click.h"
@@ -85,12 +85,12 @@ private slots:
         QFETCH(QString, box);
         RegisterFixture r;
         r.click("a b c d e " + tender);
-        BoxCloser closer(nullptr);
+        BoxCloser closer(Qt::Key_Return, {}, std::chrono::milliseconds(0));
         for (int k = 0; k < 10000; ++k) {
             closer.arm();
             windowClick(r.button("change"));
             closer.disarm();
-            QCOMPARE(closer.text(), box);
+            QCOMPARE(closer.seen().text, box);
             QCOMPARE(r.text("lchange"), change);
         }
         QCOMPARE(r.text("lsubtotal"), money(865));
@@ -137,45 +137,6 @@ private slots:
         for (int k = 0; k < 258; ++k)
             pressAndCheck(minus, -1);
         pressAndCheck(plus, +1);
-    }
-
-    void tendersOfOddShapes_data() {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("change"); // the change shown, when Serve succeeds
-        QTest::addColumn<QString>("notice"); // the notice, when it does not; neither: the conversion error
-        // clang-format off
-        QTest::newRow("one digit") << "seven" << money(700 - 250) << QString();
-        // The point alone reads as 0, less than the burger's price.
-        QTest::newRow("the point alone") << "point" << QString() << "Please enter sufficient funds!";
-        QTest::newRow("a thousand points") << QString("point ").repeated(1000) << QString() << QString();
-        QTest::newRow("digits between points") << "one point two point three" << QString() << QString();
-        QTest::newRow("trailing point") << "nine point" << money(900 - 250) << QString();
-        // clang-format on
-    }
-
-    void tendersOfOddShapes() {
-        QFETCH(QString, keys);
-        QFETCH(QString, change);
-        QFETCH(QString, notice);
-        RegisterFixture r;
-        r.click("a");
-        for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
-            r.button(key)->Click();
-        const QString typed = r.text("ltendered");
-        ModalCloser closer(Qt::Key_Return);
-        windowClick(r.button("change"));
-        if (!change.isEmpty()) {
-            QVERIFY(!closer.seen().opened);
-            QCOMPARE(r.text("lchange"), change);
-        } else if (!notice.isEmpty()) {
-            QVERIFY(closer.seen().opened);
-            QCOMPARE(closer.seen().text, notice);
-        } else {
-            QVERIFY(closer.seen().isErrorBox);
-            QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");
-        }
-        QCOMPARE(r.text("ltendered"), typed);
-        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
     }
 };
 

@@ -85,7 +85,9 @@ private slots:
         RegisterFixture r;
         activate(r);
         soak::RegisterModel model;
-        BoxCloser closer(r.button("new"));
+        // While a box is open, a mouse press on New Order must not get through.
+        BoxCloser closer(
+            Qt::Key_Return, [&](QWidget *) { windowClick(r.button("new")); }, std::chrono::milliseconds(0));
         history_.clear();
         QElapsedTimer clock;
         clock.start();
@@ -212,10 +214,10 @@ private:
         closer.arm();
         send();
         closer.disarm();
-        if (closer.opened()) {
+        if (closer.seen().opened) {
             ++boxes_;
-            QCOMPARE(closer.text(), QString::fromStdString(expected.boxText));
-            QCOMPARE(closer.isErrorBox(), expected.boxIsError);
+            QCOMPARE(closer.seen().text, QString::fromStdString(expected.boxText));
+            QCOMPARE(closer.seen().isErrorBox, expected.boxIsError);
             QCOMPARE(r.text("lchange").toStdString(), changeBefore);
             return;
         }

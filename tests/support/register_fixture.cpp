@@ -1,6 +1,7 @@
 #include "register_fixture.h"
 
 #include "forms/application.h"
+#include "qt/qt_font.h"
 #include "rtl/regional_settings.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ TLabel *RegisterFixture::label(const QString &name) const {
 }
 
 QString RegisterFixture::text(const QString &labelName) const {
-    return label(labelName)->captionText();
+    return QString::fromStdString(label(labelName)->Caption());
 }
 
 void RegisterFixture::click(const QString &names) {
@@ -58,7 +59,7 @@ QString measuredLabelText(const QString &caption) {
 }
 
 QSize labelSizeFor(const QString &caption, const TFont &font) {
-    const QFontMetrics metrics(font.toQFont());
+    const QFontMetrics metrics(toQFont(font));
     const QString shown = measuredLabelText(caption);
     return {metrics.horizontalAdvance(shown), metrics.size(Qt::TextSingleLine, shown).height()};
 }

@@ -1,0 +1,32 @@
+#include "qt/x11_calls.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+template <class Function> void take(void *library, const char *name, Function &function) {
+    if (library) function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+} // namespace
+
+const X11Calls &x11Calls() {
+    static const X11Calls calls = [] {
+        X11Calls c;
+        // RTLD_NOLOAD: only a library that is in the process already.
+        void *core = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        void *keyboard = dlopen("libxcb-xkb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        take(core, "xcb_intern_atom", c.internAtom);
+        take(core, "xcb_intern_atom_reply", c.internAtomReply);
+        take(core, "xcb_get_property", c.getProperty);
+        take(core, "xcb_get_property_reply", c.getPropertyReply);
+        take(core, "xcb_get_property_value", c.getPropertyValue);
+        take(core, "xcb_get_property_value_length", c.getPropertyValueLength);
+        take(keyboard, "xcb_xkb_use_extension", c.xkbUseExtension);
+        take(keyboard, "xcb_xkb_use_extension_reply", c.xkbUseExtensionReply);
+        take(keyboard, "xcb_xkb_per_client_flags", c.xkbPerClientFlags);
+        take(keyboard, "xcb_xkb_per_client_flags_reply", c.xkbPerClientFlagsReply);
+        return c;
+    }();
+    return calls;
+}
