@@ -17,12 +17,8 @@ rounds=${3:-60}
 build=$(realpath -m "${4:-$tree/build-bench}")
 [ -x "$build/bench/first_paint" ] || { echo "no $build/bench/first_paint: run bench/run_all.sh first" >&2; exit 1; }
 
-source "$tree/tests/realwindow/xvfb_session.sh"
+source "$tree/bench/plain_start.sh"
 source "$tree/bench/startup_instructions.sh"
-mkdir -m 700 "$workdir/runtime"
-export XDG_RUNTIME_DIR="$workdir/runtime"
-unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_FONT_DPI
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 start_display 120
 
 echo "== first paint and peak memory, $rounds rounds (baseline: $old, program: $new)"

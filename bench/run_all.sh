@@ -17,15 +17,7 @@ configure "$build" -DCASHREG_BENCHMARKS=ON
 cmake --build "$build" -j"$(nproc)" --target cashreg baseline_program first_paint bench_click \
     click_instructions bench_tender_growth bench_text_routines >/dev/null
 
-# The real-window tests' display session: a private folder, a private Xvfb
-# and their clean-up.
-source tests/realwindow/xvfb_session.sh
-mkdir -m 700 "$workdir/runtime"
-# No session bus, no desktop settings: what a plain start on a fresh
-# display meets.
-export XDG_RUNTIME_DIR="$workdir/runtime"
-unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_FONT_DPI
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+source bench/plain_start.sh
 
 rows=()
 row() { rows+=("$(printf '%-44s %14s %14s %8s  %s' "$@")"); }

@@ -13,11 +13,7 @@ tree=$(cd "$(dirname "$0")/.." && pwd)
 programs=("$(realpath "$1")" "$(realpath "$2")")
 starts=${3:-3}
 
-source "$tree/tests/realwindow/xvfb_session.sh"
-mkdir -m 700 "$workdir/runtime"
-export XDG_RUNTIME_DIR="$workdir/runtime"
-unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_FONT_DPI
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+source "$tree/bench/plain_start.sh"
 start_display 120
 
 # The function whose entry ends each phase, and that phase's name. The
