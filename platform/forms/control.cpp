@@ -1,0 +1,13 @@
+#include "forms/control.h"
+
+#include "forms/peers.h"
+
+void TControl::setBounds(int left, int top, int width, int height) {
+    placeAt({left, top, width, height});
+}
+
+void TControl::placeAt(const TRect &bounds) {
+    if (bounds == bounds_) return;
+    bounds_ = bounds;
+    peer().boundsChanged();
+}
