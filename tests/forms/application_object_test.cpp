@@ -1,8 +1,8 @@
 // The application object on a platform: its title from the program file,
 // the first form created as the main form, closing it ending the loop, and
 // exceptions that escape a handler reported in the error box.
-#include "forms/dispatch.h"
 #include "form_fixture.h"
+#include "forms/dispatch.h"
 #include "rtl/exceptions.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // round the end; Enter presses the focused button; a typed character
 // presses the button whose accelerator it is, unless Ctrl is held or it is
 // Alt+Space; the dialog-character hook sees a character first.
+#include "form_fixture.h"
 #include "forms/button.h"
 #include "forms/modal_state.h"
-#include "form_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,7 @@ protected:
         fixture.load(buttons, p, {"one", "two", "three", "hidden", "second"});
         button("hidden")->Visible = button("hidden")->Enabled = false;
     }
-    TButton *button(const std::string &name) const {
-        return fixture.control<TButton>(name);
-    }
+    TButton *button(const std::string &name) const { return fixture.control<TButton>(name); }
     std::string focused() const {
         const TButton *active = fixture.form->ActiveControl();
         return active ? active->Name() : "none";
@@ -108,8 +106,8 @@ TEST_F(FormKeys, EnterPressesTheFocusedButtonOnlyWithoutModifiers) {
     fixture.platform->focus = button("three");
     EXPECT_TRUE(fixture.form->KeyDown(TKey::enter, {}));
     EXPECT_EQ(presses, std::vector<std::string>{"three"});
-    for (const TShiftState shift : {TShiftState{true, false, false}, TShiftState{false, true, false},
-                                    TShiftState{false, false, true}})
+    for (const TShiftState shift :
+         {TShiftState{true, false, false}, TShiftState{false, true, false}, TShiftState{false, false, true}})
         EXPECT_TRUE(fixture.form->KeyDown(TKey::enter, shift));
     EXPECT_EQ(presses.size(), 1u);
     fixture.platform->focus = nullptr;
@@ -159,9 +157,12 @@ TEST_F(FormKeys, TheHookSeesTheCharacterFirst) {
     fixture.form->OnDialogChar = [&](TObject *sender, std::string &character) {
         EXPECT_EQ(sender, fixture.form);
         seen.push_back(character);
-        if (character == ",") character = "3";
-        else if (character == "1") character.clear();
-        else if (character == "x") throw std::runtime_error("hook failed");
+        if (character == ",")
+            character = "3";
+        else if (character == "1")
+            character.clear();
+        else if (character == "x")
+            throw std::runtime_error("hook failed");
     };
     EXPECT_TRUE(fixture.form->DialogChar(",", {}));
     EXPECT_FALSE(fixture.form->DialogChar("1", {}));

@@ -2,11 +2,11 @@
 // at its place, the layout scaled to the display by the scaling rule, the
 // final fonts given once it is scaled, the peer told it is loaded, and the
 // creation event run last.
+#include "form_fixture.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/form_description.h"
 #include "forms/label.h"
-#include "form_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,8 @@ TEST(FormLoading, LoadedThenCreated) {
 TEST(FormLoading, AMissingResourceIsRefused) {
     FormFixture fixture;
     fixture.application.CreateForm(fixture.form);
-    EXPECT_THROW(fixture.form->loadDescription("TNONE", FormFixture::defaultPublished()), EFormDescriptionError);
+    EXPECT_THROW(fixture.form->loadDescription("TNONE", FormFixture::defaultPublished()),
+                 EFormDescriptionError);
     fixture.platform->resources["TTEST"] = FormFixture::formHeader + "end\n";
     EXPECT_NO_THROW(fixture.form->loadDescription("TTEST", FormFixture::defaultPublished()));
 }

@@ -1,7 +1,7 @@
 // A label takes its text's size in its own font, keeps its left and top
 // edges, and, read from a description, is measured only once it is loaded.
-#include "forms/label.h"
 #include "form_fixture.h"
+#include "forms/label.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST_F(LabelFit, MeasuredOnceWhenRead) {
     const auto &log = fixture.platform->log;
     const auto told = [](const std::string &line) { return line.ends_with(" told"); };
     EXPECT_EQ(std::find_if(log.begin(), log.end(), told), log.end());
-    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string &line) { return line.ends_with("caption $0.00"); }),
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string &line) { return line.ends_with("caption $0.00"); }),
               log.end());
 }
 

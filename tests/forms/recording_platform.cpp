@@ -38,7 +38,8 @@ public:
     RecordingLabelPeer(RecordingPlatform &platform, TLabel &label) : platform_(platform), label_(label) {}
     void boundsChanged() override { platform_.log.push_back("label " + label_.Name() + " bounds"); }
     void captionChanged(bool tell) override {
-        platform_.log.push_back("label " + label_.Name() + " caption " + label_.Caption() + (tell ? " told" : ""));
+        platform_.log.push_back("label " + label_.Name() + " caption " + label_.Caption() +
+                                (tell ? " told" : ""));
     }
     void colorChanged() override { platform_.log.push_back("label " + label_.Name() + " color"); }
     void fontChanged() override { platform_.log.push_back("label " + label_.Name() + " font"); }
@@ -55,7 +56,8 @@ private:
 
 class RecordingButtonPeer : public ButtonPeer {
 public:
-    RecordingButtonPeer(RecordingPlatform &platform, TButton &button) : platform_(platform), button_(button) {}
+    RecordingButtonPeer(RecordingPlatform &platform, TButton &button)
+        : platform_(platform), button_(button) {}
     void boundsChanged() override {}
     void captionChanged() override {}
     void spokenNameChanged() override {}
