@@ -2,6 +2,11 @@
 
 #include "forms/peers.h"
 
+void TControl::setName(std::string name) {
+    name_ = std::move(name);
+    peer().nameChanged();
+}
+
 void TControl::setBounds(int left, int top, int width, int height) {
     placeAt({left, top, width, height});
 }

@@ -23,7 +23,7 @@ struct ControlSite {
 class TControl : public TObject {
 public:
     const std::string &Name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     TForm &Owner() const { return owner_; }
 

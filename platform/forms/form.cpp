@@ -12,6 +12,11 @@ TForm::~TForm() {
     controls_.clear();
 }
 
+void TForm::setName(std::string name) {
+    name_ = std::move(name);
+    peer_->nameChanged();
+}
+
 void TForm::Closed() {
     if (closedHook_) closedHook_();
 }

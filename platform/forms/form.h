@@ -63,7 +63,7 @@ public:
                              const TPublished &published);
 
     const std::string &Name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     // Asks the window to close; Closed() follows once it has.
     void Close() { peer_->close(); }

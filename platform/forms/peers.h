@@ -31,6 +31,8 @@ public:
     virtual ~ControlPeer() = default;
     // The control has a new place or size on its form's surface.
     virtual void boundsChanged() = 0;
+    // The control has its name (a platform may show it to tools).
+    virtual void nameChanged() {}
 };
 
 class LabelPeer : public ControlPeer {
@@ -60,6 +62,7 @@ class BevelPeer : public ControlPeer {};
 class FormPeer {
 public:
     virtual ~FormPeer() = default;
+    virtual void nameChanged() {}
     virtual void captionChanged() = 0;
     virtual void colorChanged() = 0;
     // The stored place and outer size (frame and title bar included).
