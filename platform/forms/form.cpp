@@ -73,8 +73,7 @@ TButton *TForm::FindNextControl(const TButton *from, bool forward) const {
     return order[forward ? (i + 1) % n : (i + n - 1) % n];
 }
 
-bool TForm::KeyDown(TKey key, TShiftState shift) {
-    TButton *active = ActiveControl();
+bool TForm::KeyDown(TButton *active, TKey key, TShiftState shift) {
     const auto moveFocus = [&](bool forward) {
         if (TButton *next = FindNextControl(active, forward)) next->SetFocus();
         return true;

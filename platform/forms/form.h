@@ -98,10 +98,9 @@ public:
     // the end; from none, the first (or the last).
     TButton *FindNextControl(const TButton *from, bool forward) const;
 
-    // A key pressed while the active control (or the form, when none has
-    // the focus) took none of it. Returns whether the dialog behaviour used
-    // it.
-    bool KeyDown(TKey key, TShiftState shift);
+    // A key pressed while the focused button (none: the form itself) took
+    // none of it. Returns whether the dialog behaviour used it.
+    bool KeyDown(TButton *focused, TKey key, TShiftState shift);
     // A typed character nothing took: unless Ctrl is held, or it is the
     // window menu's Alt+Space, it goes through OnDialogChar and is then
     // offered to the buttons in description order; the first whose

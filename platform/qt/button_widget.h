@@ -20,7 +20,8 @@ public:
     void captionChanged() override;
     void spokenNameChanged() override;
     void fontChanged() override;
-    bool focused() const override { return hasFocus(); }
+    // The window's focus, whether or not the window is active.
+    bool focused() const override { return window()->focusWidget() == this; }
     using QWidget::setFocus;
     void setFocus() override { QWidget::setFocus(Qt::TabFocusReason); }
 

@@ -96,7 +96,8 @@ TEST_F(FormKeys, FocusMoves) {
     for (const FocusMove &m : focusMoves) {
         SCOPED_TRACE(m.what);
         fixture.platform->focus = button(m.from);
-        EXPECT_EQ(fixture.form->KeyDown(m.key, m.shift), m.used);
+        EXPECT_EQ(fixture.form->KeyDown(fixture.platform->focus ? button(m.from) : nullptr, m.key, m.shift),
+                  m.used);
         EXPECT_EQ(focused(), m.to);
         EXPECT_TRUE(presses.empty());
     }
@@ -104,14 +105,14 @@ TEST_F(FormKeys, FocusMoves) {
 
 TEST_F(FormKeys, EnterPressesTheFocusedButtonOnlyWithoutModifiers) {
     fixture.platform->focus = button("three");
-    EXPECT_TRUE(fixture.form->KeyDown(TKey::enter, {}));
+    EXPECT_TRUE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, {}));
     EXPECT_EQ(presses, std::vector<std::string>{"three"});
     for (const TShiftState shift :
          {TShiftState{true, false, false}, TShiftState{false, true, false}, TShiftState{false, false, true}})
-        EXPECT_TRUE(fixture.form->KeyDown(TKey::enter, shift));
+        EXPECT_TRUE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, shift));
     EXPECT_EQ(presses.size(), 1u);
     fixture.platform->focus = nullptr;
-    EXPECT_FALSE(fixture.form->KeyDown(TKey::enter, {}));
+    EXPECT_FALSE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, {}));
     EXPECT_EQ(presses.size(), 1u);
 }
 
@@ -182,7 +183,7 @@ TEST_F(FormKeys, NothingIsPressedWhileABoxIsOpen) {
     const ModalBoxOpen box;
     fixture.platform->focus = button("one");
     EXPECT_TRUE(fixture.form->DialogChar("3", {}));
-    EXPECT_TRUE(fixture.form->KeyDown(TKey::enter, {}));
+    EXPECT_TRUE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, {}));
     EXPECT_TRUE(presses.empty());
 }
 
