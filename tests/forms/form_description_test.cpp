@@ -106,9 +106,10 @@ std::string replacedBlock(const std::string &from, const std::string &through, c
 // order is given.
 std::string withSecondButton(int tabOrder) {
     std::string text = goodDescription;
-    const std::string stop = "  object stop: TButton\n    Left = 8\n    Top = 60\n    Width = 75\n    Height = 25\n"
-                             "    Caption = 'Stop'\n    TabOrder = " +
-                             std::to_string(tabOrder) + "\n  end\n";
+    const std::string stop =
+        "  object stop: TButton\n    Left = 8\n    Top = 60\n    Width = 75\n    Height = 25\n"
+        "    Caption = 'Stop'\n    TabOrder = " +
+        std::to_string(tabOrder) + "\n  end\n";
     return text.insert(text.rfind("end\n"), stop);
 }
 
