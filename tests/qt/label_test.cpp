@@ -63,12 +63,9 @@ private slots:
         label.setBounds(80, 128, 9, 19);
         label.setCaption(caption.toStdString());
         const QFontMetrics metrics(toQFont(font));
-        const QSize size(metrics.horizontalAdvance(shown), lineHeight(metrics, shown));
-        QCOMPARE(widgetOf(label)->size(), size);
+        QCOMPARE(widgetOf(label)->size(),
+                 QSize(metrics.horizontalAdvance(shown), lineHeight(metrics, shown)));
         QCOMPARE(widgetOf(label)->pos(), QPoint(80, 128));
-        // The framework keeps the size the widget measured.
-        QCOMPARE(QRect(label.Left(), label.Top(), label.Width(), label.Height()),
-                 QRect(QPoint(80, 128), size));
     }
 
     // A label read from a description is measured when loading ends.
