@@ -11,6 +11,7 @@
 #include "forms/button.h"
 #include "mymenu.h"
 #include "offscreen_scene.h"
+#include "qt/qt_platform.h"
 
 #include <QtGlobal>
 
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,7 +54,7 @@ int main(int argc, char **argv) {
         qputenv("QT_FONT_DPI", "120");
     else
         useOffscreenPlatform();
-    TApplication application(argv[0]);
+    TApplication application(std::make_unique<QtPlatform>(argv[0]));
     if (baseline) {
         BaselineWindow window;
         window.show();

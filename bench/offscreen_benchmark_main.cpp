@@ -2,12 +2,15 @@
 // register's application object, then Google Benchmark.
 #include "forms/application.h"
 #include "offscreen_scene.h"
+#include "qt/qt_platform.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 int main(int argc, char **argv) {
     useOffscreenPlatform();
-    TApplication application(argv[0]);
+    TApplication application(std::make_unique<QtPlatform>(argv[0]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,10 @@
 
 #include "forms/application.h"
 #include "mymenu.h"
+#include "qt/widget_of.h"
 #include "rtl/regional_settings.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -24,7 +26,7 @@ void settle() {
 RegisterScene::RegisterScene() {
     rtl::setCurrentRegionalSettings(rtl::RegionalSettings{"$", 0, 0, ",", "."});
     form_ = std::make_unique<TCashreg>(Application);
-    form_->show();
+    widgetOf(*form_)->show();
     for (int i = 0; i < 10; ++i)
         settle();
 }
@@ -32,17 +34,15 @@ RegisterScene::RegisterScene() {
 RegisterScene::~RegisterScene() = default;
 
 TButton &RegisterScene::button(const char *name) const {
-    auto *b = form_->findChild<TButton *>(QString::fromLatin1(name));
-    if (!b) {
-        std::fprintf(stderr, "the register has no button %s\n", name);
-        std::exit(1);
-    }
-    return *b;
+    for (TButton *b : form_->Buttons())
+        if (b->Name() == name) return *b;
+    std::fprintf(stderr, "the register has no button %s\n", name);
+    std::exit(1);
 }
 
 void RegisterScene::press(TButton &button) {
-    // Qt's click, as a mouse click ends: the push button's signal runs the
-    // press through the framework.
-    static_cast<QAbstractButton &>(button).click();
+    // Qt's click of the button's widget, as a mouse click ends: the push
+    // button's signal runs the press through the framework.
+    static_cast<QAbstractButton *>(widgetOf(button))->click();
     settle();
 }

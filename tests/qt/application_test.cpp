@@ -1,13 +1,30 @@
-// The application object alone: its title taken from the program file, and
-// a silent abort that shows no box. The error box's full-stop rule is the
-// framework's (tests/forms).
+// The application object alone on the Qt platform: its title taken from the
+// program file by the framework's rule with Qt's lower case, and a silent
+// abort that shows no box. The rule itself and the error box's full-stop rule
+// are the framework's (tests/forms).
 #include "box_closer.h"
 #include "test_application_main.h"
 
+#include "forms/application_title.h"
 #include "forms/dispatch.h"
 #include "rtl/exceptions.h"
 
+#include <QCoreApplication>
 #include <QTest>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The title the program file's name gives with the platform's lower case.
+QString titleWithPlatformCase(const QString &path) {
+    const FormsPlatform &platform = Application->Platform();
+    return QString::fromStdString(titleFromProgramPath(
+        path.toStdString(), [&platform](std::string_view text) { return platform.lowerCase(text); }));
+}
+
+} // namespace
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -29,7 +46,14 @@ private slots:
     void titleFromProgramFile() {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(TApplication::titleFromProgramPath(path), title);
+        QCOMPARE(titleWithPlatformCase(path), title);
+    }
+
+    // The application's own title comes from this program's file.
+    void titleIsThisProgramsFile() {
+        QCOMPARE(QString::fromStdString(Application->Title()),
+                 titleWithPlatformCase(QCoreApplication::applicationFilePath()));
+        QCOMPARE(QString::fromStdString(Application->Title()), QStringLiteral("application_test"));
     }
 
     void silentAbortShowsNoBox() {

@@ -1,20 +1,27 @@
-// Reading form descriptions: a good one builds and binds its controls; a bad
-// one stops with a message that names the fault and its line.
+// A form description read on the Qt platform: a good one builds and binds its
+// controls and shows them in widgets; a form whose description is refused
+// while it is constructed is not kept. The refusals themselves are the
+// framework's (tests/forms/form_description_test.cpp).
 #include "test_application_main.h"
 
-#include "forms/bevel.h"
+#include "forms/application.h"
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/form_description.h"
 #include "forms/label.h"
+#include "qt/widget_of.h"
 
 #include <QTest>
+
+#include <string>
 
 namespace {
 
 // A small form class with two published controls and one handler.
 class TSmallForm : public TForm {
 public:
+    explicit TSmallForm(TApplication *owner) : TForm(owner->Platform()) {}
+
     TButton *go = nullptr;
     TLabel *lcount = nullptr;
     int clicks = 0;
@@ -23,22 +30,17 @@ public:
     void goClick(TObject *) { lcount->setCaption(std::to_string(++clicks)); }
     void formCreate(TObject *) { ++creates; }
 
-    // A second button, published only for the descriptions that hold one.
-    TButton *stop = nullptr;
-    bool publishesStop = false;
-
     TPublished published() {
         TPublished p;
         p.className = "TSmallForm";
         p.field("go", go);
-        if (publishesStop) p.field("stop", stop);
         p.field("lcount", lcount);
         p.method("goClick", this, &TSmallForm::goClick);
         p.method("formCreate", this, &TSmallForm::formCreate);
         return p;
     }
 
-    void load(const QByteArray &text) { loadDescriptionText(text, QStringLiteral("SMALL"), published()); }
+    void load(const std::string &text) { loadDescriptionText(text, "SMALL", published()); }
 };
 
 const char *const goodDescription = R"(object Small: TSmallForm
@@ -78,41 +80,13 @@ const char *const goodDescription = R"(object Small: TSmallForm
 end
 )";
 
-QByteArray replaced(const char *from, const char *to) {
-    QByteArray text(goodDescription);
-    const qsizetype at = text.indexOf(from);
-    if (at < 0) qFatal("no '%s' in the good description", from);
-    return text.replace(at, qstrlen(from), to);
-}
-
-// The good description with the text from `from` through the first
-// `through` after it replaced.
-QByteArray replacedBlock(const char *from, const char *through, const char *to) {
-    QByteArray text(goodDescription);
-    const qsizetype at = text.indexOf(from);
-    const qsizetype end = at < 0 ? -1 : text.indexOf(through, at);
-    if (end < 0) qFatal("no '%s' ... '%s' in the good description", from, through);
-    return text.replace(at, end + qstrlen(through) - at, to);
-}
-
-// The good description with a second published button, stop, whose tab
-// order is given.
-QByteArray withSecondButton(int tabOrder) {
-    QByteArray text(goodDescription);
-    const QByteArray stop =
-        "  object stop: TButton\n    Left = 8\n    Top = 60\n    Width = 75\n    Height = 25\n"
-        "    Caption = 'Stop'\n    TabOrder = " +
-        QByteArray::number(tabOrder) + "\n  end\n";
-    return text.insert(text.lastIndexOf("end\n"), stop);
-}
-
 // A form class whose description is refused while it is being constructed.
 class TBrokenForm : public TForm {
 public:
-    explicit TBrokenForm(TApplication *) {
+    explicit TBrokenForm(TApplication *owner) : TForm(owner->Platform()) {
         TPublished p;
         p.className = "TBrokenForm";
-        loadDescriptionText("object Broken: TBrokenForm\n  Flavour = 1\nend\n", QStringLiteral("BROKEN"), p);
+        loadDescriptionText("object Broken: TBrokenForm\n  Flavour = 1\nend\n", "BROKEN", p);
     }
 };
 
@@ -123,15 +97,17 @@ class FormDescriptionTest : public QObject {
 
 private slots:
     void goodDescriptionBuildsAndBinds() {
-        TSmallForm form;
+        TSmallForm form(Application);
         form.load(goodDescription);
         QVERIFY(form.go);
         QVERIFY(form.lcount);
         QCOMPARE(form.creates, 1);
-        QCOMPARE(form.windowTitle(), QStringLiteral("It's small"));
+        QCOMPARE(widgetOf(form)->windowTitle(), QStringLiteral("It's small"));
         QCOMPARE(QString::fromStdString(form.lcount->Caption()), QString::fromUtf8("n\u00fcmber"));
-        QCOMPARE(form.go->objectName(), QStringLiteral("go"));
-        QCOMPARE(form.go->accelerator(), QStringLiteral("G"));
+        QCOMPARE(widgetOf(*form.go)->objectName(), QStringLiteral("go"));
+        QCOMPARE(widgetOf(*form.go)->parentWidget(), widgetOf(form)->surface());
+        QCOMPARE(widgetOf(*form.lcount)->parentWidget(), widgetOf(form)->surface());
+        QCOMPARE(QString::fromStdString(form.go->Accelerator()), QStringLiteral("G"));
         form.go->Click();
         QCOMPARE(QString::fromStdString(form.lcount->Caption()), QStringLiteral("1"));
     }
@@ -143,69 +119,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EFormDescriptionError, Application->CreateForm(reference));
         QCOMPARE(reference, nullptr);
         QCOMPARE(Application->MainForm(), nullptr);
-    }
-
-    void badDescriptionsNameTheirFault_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("mentions");
-
-        QTest::newRow("empty") << QByteArray("") << 0 << "empty";
-        QTest::newRow("unknown class") << replaced("go: TButton", "go: TCheckBox") << 26 << "TCheckBox";
-        QTest::newRow("unknown property")
-            << replaced("    TabOrder = 0", "    Flavour = 0") << 32 << "Flavour";
-        QTest::newRow("unknown colour")
-            << replaced("Font.Color = clYellow", "Font.Color = clMauve") << 19 << "clMauve";
-        QTest::newRow("unknown handler")
-            << replaced("OnClick = goClick", "OnClick = stopClick") << 33 << "stopClick";
-        QTest::newRow("unknown field")
-            << replaced("object go: TButton", "object halt: TButton") << 26 << "halt";
-        // A bevel that carries only what a bevel reads, so that the field's
-        // class check is what refuses it.
-        QTest::newRow("field of another class")
-            << replacedBlock(
-                   "  object go: TButton", "  end\nend\n",
-                   "  object go: TBevel\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
-                   "  end\nend\n")
-            << 26 << "not of class TBevel";
-        QTest::newRow("unbound field")
-            << replacedBlock("  object lcount: TLabel", "  end\n", "") << 1 << "'lcount' has no control";
-        QTest::newRow("duplicate tab order") << withSecondButton(0) << 35 << "second control with TabOrder 0";
-        QTest::newRow("gap in tab order") << withSecondButton(2) << 1 << "gap before 2";
-        QTest::newRow("wrong form class")
-            << replaced("Small: TSmallForm", "Small: TBigForm") << 1 << "TBigForm";
-        QTest::newRow("missing end") << QByteArray(goodDescription).replace("\nend\n", "\n") << 34 << "end";
-        QTest::newRow("text after the end") << QByteArray(goodDescription) + "junk\n" << 36 << "junk";
-        QTest::newRow("not a property") << replaced("  Top = 20", "  Top 20") << 3 << "Top 20";
-        QTest::newRow("bad integer") << replaced("Left = 10", "Left = 1O") << 2 << "1O";
-        QTest::newRow("unclosed string") << replaced("'It''s small'", "'It''s small") << 6 << "quote";
-        QTest::newRow("bad set") << replaced("[fsBold]", "[fsBold") << 22 << "]";
-        QTest::newRow("unsupported style") << replaced("[fsBold]", "[fsBold, fsWavy]") << 22 << "fsWavy";
-        QTest::newRow("string for an integer") << replaced("Width = 300", "Width = '300'") << 4 << "integer";
-        QTest::newRow("missing tab order") << replaced("    TabOrder = 0\n", "") << 26 << "TabOrder";
-        QTest::newRow("duplicate name")
-            << replaced("object go: TButton", "object lcount: TButton") << 26 << "second";
-        QTest::newRow("nested control")
-            << replaced("  end\n  object go", "    object x: TBevel\n    end\n  end\n  object go") << 25
-            << "cannot hold";
-    }
-
-    void badDescriptionsNameTheirFault() {
-        QFETCH(QByteArray, text);
-        QFETCH(int, line);
-        QFETCH(QString, mentions);
-        TSmallForm form;
-        form.publishesStop = text.contains("object stop:");
-        try {
-            form.load(text);
-            QFAIL("the description was accepted");
-        } catch (const EFormDescriptionError &e) {
-            const QString message = QString::fromStdString(e.Message());
-            QVERIFY2(message.contains(mentions), qPrintable(message));
-            QVERIFY2(message.startsWith(QStringLiteral("SMALL line %1:").arg(line)), qPrintable(message));
-            QCOMPARE(e.line(), line);
-        }
-        QCOMPARE(form.creates, 0);
     }
 };
 

@@ -2,12 +2,14 @@
 // by the line height of that font; an empty text takes the room of a space.
 #include "test_application_main.h"
 
+#include "forms/application.h"
+#include "forms/form.h"
 #include "forms/label.h"
 #include "qt/qt_font.h"
+#include "qt/widget_of.h"
 
 #include <QFontMetrics>
 #include <QTest>
-#include <QWidget>
 
 namespace {
 
@@ -51,8 +53,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         QFETCH(int, fontHeight);
-        QWidget surface;
-        TLabel label(&surface);
+        TForm form(Application->Platform());
+        TLabel label(form.site());
         TFont font;
         font.name = "Arial";
         font.bold = true;
@@ -61,14 +63,15 @@ private slots:
         label.setBounds(80, 128, 9, 19);
         label.setCaption(caption.toStdString());
         const QFontMetrics metrics(toQFont(font));
-        QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(shown), lineHeight(metrics, shown)));
-        QCOMPARE(label.pos(), QPoint(80, 128));
+        QCOMPARE(widgetOf(label)->size(),
+                 QSize(metrics.horizontalAdvance(shown), lineHeight(metrics, shown)));
+        QCOMPARE(widgetOf(label)->pos(), QPoint(80, 128));
     }
 
     // A label read from a description is measured when loading ends.
     void loadingLabelIsMeasuredWhenLoaded() {
-        QWidget surface;
-        TLabel label(&surface, TLabel::Creation::loading);
+        TForm form(Application->Platform());
+        TLabel label(form.site(), TLabel::Creation::loading);
         TFont font;
         font.name = "Arial";
         font.bold = true;
@@ -77,7 +80,7 @@ private slots:
         label.setCaption("$");
         label.Loaded();
         const QFontMetrics metrics(toQFont(font));
-        QCOMPARE(label.size(),
+        QCOMPARE(widgetOf(label)->size(),
                  QSize(metrics.horizontalAdvance(QStringLiteral("$")), lineHeight(metrics, "$")));
     }
 };

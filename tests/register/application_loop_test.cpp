@@ -5,6 +5,7 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include "forms/application_title.h"
 #include "forms/dispatch.h"
 #include "rtl/exceptions.h"
 
@@ -12,6 +13,8 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 class ApplicationLoopTest : public QObject {
     Q_OBJECT
@@ -52,7 +55,7 @@ private slots:
         });
         QVERIFY(closer.seen().opened);
         QVERIFY(closer.seen().isErrorBox);
-        QCOMPARE(closer.seen().caption, Application->Title());
+        QCOMPARE(closer.seen().caption, QString::fromStdString(Application->Title()));
         QCOMPARE(closer.seen().text, shown);
         QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
         r.click("a");
@@ -71,9 +74,12 @@ private slots:
         RegisterFixture r;
         BoxCloser closer(Qt::Key_Return);
         r.click("change");
-        QCOMPARE(closer.seen().caption, Application->Title());
-        QCOMPARE(Application->Title(),
-                 TApplication::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+        QCOMPARE(closer.seen().caption, QString::fromStdString(Application->Title()));
+        const FormsPlatform &platform = Application->Platform();
+        const std::string title =
+            titleFromProgramPath(QCoreApplication::applicationFilePath().toStdString(),
+                                 [&platform](std::string_view text) { return platform.lowerCase(text); });
+        QCOMPARE(QString::fromStdString(Application->Title()), QString::fromStdString(title));
     }
 
     void exitAndCloseEndTheLoop_data() {
@@ -91,9 +97,9 @@ private slots:
         QCOMPARE(static_cast<TForm *>(form), Application->MainForm());
         QTimer::singleShot(50, [&] {
             if (viaExitButton)
-                QTest::mouseClick(form->findChild<TButton *>("done"), Qt::LeftButton);
+                QTest::mouseClick(widgetOf(*form->done), Qt::LeftButton);
             else
-                form->close();
+                widgetOf(*form)->close();
         });
         bool timedOut = false;
         QTimer::singleShot(10000, [&] {
@@ -102,7 +108,7 @@ private slots:
         });
         Application->Run();
         QVERIFY(!timedOut);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!widgetOf(*form)->isVisible());
     }
 };
 

@@ -47,7 +47,7 @@ int linesNeeded(const QLabel *label) {
 }
 
 QRect screenArea(RegisterFixture &r) {
-    return r.form().screen()->availableGeometry();
+    return r.window()->screen()->availableGeometry();
 }
 
 // Whether the box's outer rectangle is centred on the area, to a pixel.
@@ -125,7 +125,7 @@ private slots:
         BoxCloser probe(Qt::Key_Return, [&](QWidget *box) {
             looked = true;
             QVERIFY(box->windowHandle());
-            QCOMPARE(box->windowHandle()->transientParent(), r.form().windowHandle());
+            QCOMPARE(box->windowHandle()->transientParent(), r.window()->windowHandle());
             QPushButton *ok = okOf(box);
             QVERIFY(ok);
             QVERIFY(ok->icon().isNull());
@@ -210,15 +210,15 @@ private slots:
         BoxCloser probe(Qt::Key_Return, [&](QWidget *) {
             looked = true;
             for (const QString &name : pressed)
-                pressThroughAccessibility(r.button(name));
+                pressThroughAccessibility(r.buttonWidget(name));
             // A press shows the button down and lets it up when it acts.
             for (const QString &name : pressed)
-                QVERIFY(QTest::qWaitFor([&] { return !r.button(name)->isDown(); }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return !r.buttonWidget(name)->isDown(); }, 5000));
         });
         r.click(keys);
         QVERIFY(looked);
         QCOMPARE(probe.boxesOpened(), 1);
-        QVERIFY(r.form().isVisible());
+        QVERIFY(r.window()->isVisible());
         QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
         QCOMPARE(r.text("lfliesnum"), QStringLiteral("0"));
         QCOMPARE(r.text("ltunanum"), QStringLiteral("1"));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(r.text("ltendered"), keys.contains("point") ? QStringLiteral("..") : QString());
         QCOMPARE(r.text("lchange"), QString());
         // Once the box has closed, the same press acts.
-        pressThroughAccessibility(r.button("a"));
+        pressThroughAccessibility(r.buttonWidget("a"));
         QTRY_COMPARE(r.text("lburgernum"), QStringLiteral("2"));
     }
 };

@@ -88,11 +88,6 @@ void useArabicSeparators() {
     rtl::setCurrentRegionalSettings(arabic);
 }
 
-QString focusName() {
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -157,14 +152,14 @@ private slots:
         QFETCH(QString, burgers);
         RegisterFixture r;
         QVERIFY(r.activate());
-        QCOMPARE(focusName(), QStringLiteral("a"));
+        QCOMPARE(focusedControlName(), QStringLiteral("a"));
         if (!start.isEmpty()) {
             r.click(start);
-            QCOMPARE(focusName(), start);
+            QCOMPARE(focusedControlName(), start);
         }
         for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
             sendKey(key);
-        QCOMPARE(focusName(), focus);
+        QCOMPARE(focusedControlName(), focus);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(r.text("lburgernum"), burgers);
     }
@@ -201,7 +196,7 @@ private slots:
         for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
             sendKey(key);
         QCOMPARE(r.text("ltendered"), tendered);
-        QCOMPARE(focusName(), QStringLiteral("a"));
+        QCOMPARE(focusedControlName(), QStringLiteral("a"));
     }
 
     // Space clicks once per press however long it is held; Enter and typed
@@ -244,20 +239,20 @@ private slots:
         };
         RegisterFixture r;
         QVERIFY(r.activate());
-        QCOMPARE(focusName(), QStringLiteral("a"));
+        QCOMPARE(focusedControlName(), QStringLiteral("a"));
         holdKey(keys[key].first, keys[key].second, steps);
         QCOMPARE(r.text("lburgernum"), burgers);
         QCOMPARE(r.text("ltendered"), tendered);
-        QCOMPARE(focusName(), QStringLiteral("a"));
+        QCOMPARE(focusedControlName(), QStringLiteral("a"));
     }
 
     void focusedButtonIsDrawnAsDefault() {
         RegisterFixture r;
         QVERIFY(r.activate());
-        QVERIFY(r.button("a")->isDefault());
+        QVERIFY(r.buttonWidget("a")->isDefault());
         sendKey("Tab");
-        QVERIFY(!r.button("a")->isDefault());
-        QVERIFY(r.button("b")->isDefault());
+        QVERIFY(!r.buttonWidget("a")->isDefault());
+        QVERIFY(r.buttonWidget("b")->isDefault());
     }
 
     // Enter, Space and Escape each close either box; the register takes
@@ -290,13 +285,13 @@ private slots:
             QCOMPARE(closer.seen().isErrorBox, errorBox);
         }
         QVERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(focusName(), QStringLiteral("change"));
+        QTRY_COMPARE(focusedControlName(), QStringLiteral("change"));
         // Enter now presses Serve again, so the focus really is back.
         BoxCloser again(Qt::Key_Return);
         sendKey("Enter");
         QVERIFY(again.seen().opened);
         QCOMPARE(again.seen().isErrorBox, errorBox);
-        QTRY_COMPARE(focusName(), QStringLiteral("change"));
+        QTRY_COMPARE(focusedControlName(), QStringLiteral("change"));
         QCOMPARE(r.text("lburgernum"), QStringLiteral("0"));
         // The register takes input again.
         r.click("a");
@@ -310,7 +305,7 @@ private slots:
         sendKey(".");
         for (int k = 0; k < 24; ++k)
             sendKey("Tab");
-        QCOMPARE(focusName(), QStringLiteral("change"));
+        QCOMPARE(focusedControlName(), QStringLiteral("change"));
         BoxCloser closer(Qt::Key_Return);
         sendKey("Enter");
         QVERIFY(closer.seen().isErrorBox);

@@ -27,16 +27,17 @@ namespace {
 // The label's pixels against the text drawn plainly, without any
 // accelerator marks, in the label's font, colour and size.
 bool drawnAsPlainText(TLabel *label, const QString &text) {
-    QImage expected(label->size(), QImage::Format_ARGB32_Premultiplied);
+    LabelWidget *widget = widgetOf(*label);
+    QImage expected(widget->size(), QImage::Format_ARGB32_Premultiplied);
     expected.fill(toQColor(label->Color()));
     {
         QPainter painter(&expected);
-        painter.setLayoutDirection(label->layoutDirection());
+        painter.setLayoutDirection(widget->layoutDirection());
         painter.setFont(toQFont(label->Font()));
         painter.setPen(toQColor(label->Font().color));
         painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
-    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return drawn == expected;
 }
 
@@ -50,7 +51,7 @@ bool numberDrawnInOrder(TLabel *label) {
     if (first < 0) return true;
     QTextLayout layout(text, toQFont(label->Font()));
     QTextOption option;
-    option.setTextDirection(label->layoutDirection());
+    option.setTextDirection(widgetOf(*label)->layoutDirection());
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -67,7 +68,7 @@ bool numberDrawnInOrder(TLabel *label) {
 }
 
 QString spokenName(TLabel *label) {
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widgetOf(*label));
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 

@@ -86,7 +86,7 @@ private slots:
             // A conversion failure is the error box's, a notice the message box's.
             QCOMPARE(closer.seen().isErrorBox, message.startsWith('\''));
             QCOMPARE(closer.seen().text, message);
-            QCOMPARE(closer.seen().caption, Application->Title());
+            QCOMPARE(closer.seen().caption, QString::fromStdString(Application->Title()));
             QCOMPARE(closer.seen().buttonText, QStringLiteral("OK"));
             QCOMPARE(r.text("lchange"), QString());
         }
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(closer.seen().opened);
         QVERIFY(closer.seen().isErrorBox);
         QVERIFY(closer.seen().hasIcon);
-        QCOMPARE(closer.seen().caption, Application->Title());
+        QCOMPARE(closer.seen().caption, QString::fromStdString(Application->Title()));
         QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");
         QCOMPARE(r.text("ltendered"), typed);
         QCOMPARE(r.text("lchange"), QString());
@@ -193,7 +193,7 @@ private slots:
         r.label("ltendered")->setCaption(typed.chopped(1).toStdString());
         r.click(typed.endsWith('9') ? "nine" : "seven");
         QCOMPARE(r.text("ltendered"), typed);
-        auto *area = r.form().findChild<QScrollArea *>();
+        auto *area = r.window()->findChild<QScrollArea *>();
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
         BoxCloser closer(Qt::Key_Return);
         r.click("change");
@@ -224,7 +224,7 @@ private slots:
         useGermanSettings();
         RegisterFixture r;
         r.click("d one point three five");
-        QCOMPARE(r.button("point")->text(), QStringLiteral("&."));
+        QCOMPARE(r.buttonWidget("point")->text(), QStringLiteral("&."));
         QCOMPARE(r.text("ltendered"), QStringLiteral("1,35"));
         r.click("change");
         QCOMPARE(r.text("lchange"), QString::fromUtf8("0,00 \u20ac"));

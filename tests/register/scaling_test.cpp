@@ -6,8 +6,8 @@
 #include "test_application_main.h"
 
 #include "forms/form_description.h"
-#include "forms/scaling.h"
 #include "qt/qt_font.h"
+#include "qt/qt_platform.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(r.form().Font().height, d.formFontHeight);
         QCOMPARE(QFontMetrics(toQFont(r.form().Font())).height(), d.zero);
         // The window itself is never scaled.
-        QCOMPARE(r.form().frameGeometry(), QRect(192, 120, 583, 604));
+        QCOMPARE(r.window()->frameGeometry(), QRect(192, 120, 583, 604));
     }
 
     void controlsAtWorkedOutPlaces_data() {
@@ -200,9 +200,7 @@ private slots:
         // The row starts from what the description holds.
         QCOMPARE(designControl(name).rect, design);
         RegisterFixture r;
-        auto *control = r.form().findChild<QWidget *>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(), device);
+        QCOMPARE(r.widget(name)->geometry(), device);
     }
 
     // A label keeps its scaled left and top and sizes itself to its text in
@@ -231,9 +229,10 @@ private slots:
         QCOMPARE(design.fontHeight, designFontHeight);
         RegisterFixture r;
         TLabel *label = r.label(name);
-        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(r.labelWidget(name)->pos(), topLeft);
         QCOMPARE(label->Font().height, fontHeight);
-        QCOMPARE(label->size(), labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
+        QCOMPARE(r.labelWidget(name)->size(),
+                 labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
     // Every control of the description, by the rule worked out in plain
@@ -242,14 +241,13 @@ private slots:
         const DisplayLayout &d = thisDisplay();
         RegisterFixture r;
         for (const DesignControl &c : designControls()) {
-            auto *control = r.form().findChild<QWidget *>(c.name);
-            QVERIFY2(control, qPrintable(c.name));
+            QWidget *control = r.widget(c.name);
             const QRect expected = byEdges(c.rect, d.zero);
             if (c.className == "TLabel") {
                 QCOMPARE(control->pos(), expected.topLeft());
-                auto *label = static_cast<TLabel *>(control);
+                TLabel *label = r.label(c.name);
                 QCOMPARE(label->Font().height, labelFontHeight(c.fontHeight, d));
-                QCOMPARE(label->size(),
+                QCOMPARE(control->size(),
                          labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
             } else {
                 QCOMPARE(control->geometry(), expected);
@@ -306,14 +304,15 @@ private slots:
         for (int k = 0; k < removes; ++k)
             r.button(minus)->Click();
         TLabel *label = r.label(countLabel);
+        QWidget *shown = r.labelWidget(countLabel);
         QCOMPARE(r.text(countLabel), QString::number(count));
-        QCOMPARE(label->y(), home.y());
+        QCOMPARE(shown->y(), home.y());
         const int width = labelSizeFor(QString::number(count), label->Font()).width();
-        QCOMPARE(label->width(), width);
-        QCOMPARE(label->x(), movedLeft ? minusButton.x() - width : home.x());
-        QVERIFY(label->geometry().right() < r.button(minus)->x());
+        QCOMPARE(shown->width(), width);
+        QCOMPARE(shown->x(), movedLeft ? minusButton.x() - width : home.x());
+        QVERIFY(shown->geometry().right() < r.buttonWidget(minus)->x());
         // The count still stands clear of the plus button on its left.
-        QVERIFY(label->x() > r.button(plus)->geometry().right());
+        QVERIFY(shown->x() > r.buttonWidget(plus)->geometry().right());
     }
 
     // Whatever Qt's scaling variables ask for, one layout pixel stays one
@@ -322,17 +321,17 @@ private slots:
     // inch alone (the places themselves are checked above).
     void qtScalesNothing() {
         RegisterFixture r;
-        QCOMPARE(r.form().devicePixelRatioF(), 1.0);
-        QCOMPARE(r.form().screen()->devicePixelRatio(), 1.0);
-        QCOMPARE(r.button("a")->devicePixelRatioF(), 1.0);
+        QCOMPARE(r.window()->devicePixelRatioF(), 1.0);
+        QCOMPARE(r.window()->screen()->devicePixelRatio(), 1.0);
+        QCOMPARE(r.buttonWidget("a")->devicePixelRatioF(), 1.0);
         QVERIFY(qEnvironmentVariableIsSet("QT_FONT_DPI"));
-        QCOMPARE(displayPixelsPerInch(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
+        QCOMPARE(QtPlatform::current()->pixelsPerInch(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
     }
 
     void scrollBarsAppearOnlyWhenTheLayoutOutgrowsTheWindow() {
         const int zero = thisDisplay().zero;
         RegisterFixture r;
-        auto *area = r.form().findChild<QScrollArea *>();
+        auto *area = r.window()->findChild<QScrollArea *>();
         QTest::qWait(10);
         const QSize viewport = area->maximumViewportSize();
         // The layout ends at the frames' right edge, 521, and bottom edge, 537.

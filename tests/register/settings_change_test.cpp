@@ -3,6 +3,7 @@
 // refresh or Serve and read the next tendered amount. Runs with LANG as the
 // system locale gives it, so LANG follows the change.
 #include "box_closer.h"
+#include "qt/qt_platform.h"
 #include "qt/session/settings_watcher.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
@@ -29,7 +30,7 @@ void setSystemLocale(const QStringList &locale) {
 }
 
 bool announce(const QStringList &locale) {
-    QSignalSpy reloaded(Application->settingsWatcher(), &SettingsWatcher::settingsReloaded);
+    QSignalSpy reloaded(QtPlatform::current()->settingsWatcher(), &SettingsWatcher::settingsReloaded);
     setSystemLocale(locale);
     return reloaded.wait(10000);
 }
@@ -56,7 +57,9 @@ class SettingsChangeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(Application->settingsWatcher()->ready(), 10000); }
+    void initTestCase() {
+        QTRY_VERIFY_WITH_TIMEOUT(QtPlatform::current()->settingsWatcher()->ready(), 10000);
+    }
 
     void newSettingsShowFromTheNextRefreshOrServe() {
         RegisterFixture r;
@@ -136,7 +139,7 @@ private slots:
         QVERIFY(announce({QStringLiteral("LANG=de_DE.UTF-8")}));
         const rtl::RegionalSettings before = rtl::currentRegionalSettings();
 
-        SettingsWatcher *watcher = Application->settingsWatcher();
+        SettingsWatcher *watcher = QtPlatform::current()->settingsWatcher();
         QSignalSpy reloaded(watcher, &SettingsWatcher::settingsReloaded);
         QSignalSpy ignored(watcher, &SettingsWatcher::announcementIgnored);
         askStandIn(method, arguments);

@@ -32,8 +32,8 @@ private slots:
         QCOMPARE(r.text("ltendered"), QString());
         QCOMPARE(r.text("lchange"), QString());
         const QFontMetrics metrics(toQFont(r.label("lchange")->Font()));
-        QCOMPARE(r.label("lchange")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
-        QCOMPARE(r.label("ltendered")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+        QCOMPARE(r.labelWidget("lchange")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+        QCOMPARE(r.labelWidget("ltendered")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
     }
 
     void pressesUpdateTheirRow_data() {

@@ -26,11 +26,11 @@ private slots:
 
     void windowKeepsItsStoredPlaceAndSize() {
         RegisterFixture r;
-        QCOMPARE(r.form().frameGeometry(), QRect(192, 120, 583, 604));
-        QVERIFY(r.form().windowTitle().endsWith(QLatin1String("Cash Register")));
-        QVERIFY(r.form().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(r.form().windowFlags() & Qt::WindowMaximizeButtonHint);
-        QVERIFY(r.form().windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(r.window()->frameGeometry(), QRect(192, 120, 583, 604));
+        QVERIFY(r.window()->windowTitle().endsWith(QLatin1String("Cash Register")));
+        QVERIFY(r.window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(r.window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(r.window()->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     // At the design resolution, where the form font's zero is 16 pixels high,
@@ -54,9 +54,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         RegisterFixture r;
-        auto *control = r.form().findChild<QWidget *>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(r.widget(name)->geometry(), geometry);
     }
 
     void labelsKeepLeftTopAndFitTheirText_data() {
@@ -76,9 +74,10 @@ private slots:
         QFETCH(QPoint, topLeft);
         RegisterFixture r;
         TLabel *label = r.label(name);
-        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(r.labelWidget(name)->pos(), topLeft);
         // The advance of the text, not its ink, by the line height.
-        QCOMPARE(label->size(), labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
+        QCOMPARE(r.labelWidget(name)->size(),
+                 labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
     // The fixed dollar sign ends one column into the tendered text, so the
@@ -86,15 +85,15 @@ private slots:
     void dollarSignCoversOneColumnOfTheTenderedText() {
         RegisterFixture r;
         r.click("eight");
-        const QRect dollar = r.label("Label4")->geometry();
-        const QRect tendered = r.label("ltendered")->geometry();
+        const QRect dollar = r.labelWidget("Label4")->geometry();
+        const QRect tendered = r.labelWidget("ltendered")->geometry();
         QCOMPARE(dollar.right(), tendered.left());
         QVERIFY(dollar.left() < tendered.left());
     }
 
     void labelWidensAndShrinksWithItsText() {
         RegisterFixture r;
-        TLabel *change = r.label("lchange");
+        LabelWidget *change = r.labelWidget("lchange");
         const int spaceWidth = change->width();
         r.click("one zero zero change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$100.00"));
@@ -104,7 +103,7 @@ private slots:
         r.click("wipe");
         QCOMPARE(change->width(), spaceWidth);
         // The uncovered strip shows the navy surface again.
-        const QImage surface = r.form().surface()->grab().toImage();
+        const QImage surface = r.window()->surface()->grab().toImage();
         for (int x = change->geometry().right() + 1; x <= wide.right(); ++x)
             QCOMPARE(surface.pixel(x, wide.center().y()), rgb(clNavy));
     }
@@ -118,7 +117,7 @@ private slots:
                 return false;
             }
         } counter;
-        TLabel *count = r.label("lburgernum");
+        LabelWidget *count = r.labelWidget("lburgernum");
         QTest::qWait(20);
         count->installEventFilter(&counter);
         r.click("f f f");
@@ -132,9 +131,10 @@ private slots:
 
     void bevelIsALoweredOutlineWithAnUnpaintedInside() {
         RegisterFixture r;
-        auto *bevel = r.form().findChild<TBevel *>("Bevel6");
+        QWidget *bevel = r.widget("Bevel6");
+        QVERIFY(qobject_cast<BevelWidget *>(bevel));
         QCOMPARE(bevel->size(), QSize(129, 41));
-        const QImage surface = r.form().surface()->grab().toImage();
+        const QImage surface = r.window()->surface()->grab().toImage();
         const QPoint o = bevel->pos();
         const QRgb shadow = rgb(clBtnShadow);
         const QRgb highlight = rgb(clBtnHighlight);
@@ -156,10 +156,10 @@ private slots:
     void dollarSignIsPaintedOverTheTenderedText() {
         RegisterFixture r;
         r.click("eight eight eight");
-        TLabel *dollar = r.label("Label4");
-        TLabel *tendered = r.label("ltendered");
+        LabelWidget *dollar = r.labelWidget("Label4");
+        LabelWidget *tendered = r.labelWidget("ltendered");
         QVERIFY(dollar->geometry().right() >= tendered->x());
-        const QImage surface = r.form().surface()->grab().toImage();
+        const QImage surface = r.window()->surface()->grab().toImage();
         const QImage dollarAlone = dollar->grab().toImage();
         const int column = tendered->x();
         for (int y = 0; y < dollar->height(); ++y)
@@ -168,24 +168,24 @@ private slots:
 
     void buttonsStackAboveDrawnControls() {
         RegisterFixture r;
-        const QObjectList children = r.form().surface()->children();
+        const QObjectList children = r.window()->surface()->children();
         qsizetype lastDrawn = -1;
         qsizetype firstButton = children.size();
         for (qsizetype k = 0; k < children.size(); ++k) {
             if (qobject_cast<QPushButton *>(children[k]))
                 firstButton = std::min(firstButton, k);
-            else if (qobject_cast<TLabel *>(children[k]) || qobject_cast<TBevel *>(children[k]))
+            else if (qobject_cast<LabelWidget *>(children[k]) || qobject_cast<BevelWidget *>(children[k]))
                 lastDrawn = k;
         }
         QVERIFY(lastDrawn >= 0);
         QVERIFY(lastDrawn < firstButton);
         // Drawn controls stack in description order: the last label on top.
-        QCOMPARE(children[lastDrawn]->objectName(), QStringLiteral("Label4"));
+        QVERIFY(children[lastDrawn] == r.labelWidget("Label4"));
     }
 
     void longTenderBringsUpTheScrollBarAndClearRemovesIt() {
         RegisterFixture r;
-        auto *area = r.form().findChild<QScrollArea *>();
+        auto *area = r.window()->findChild<QScrollArea *>();
         QVERIFY(area);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
@@ -194,7 +194,7 @@ private slots:
         QTest::qWait(10);
         QVERIFY(area->horizontalScrollBar()->isVisible());
         QCOMPARE(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
-                 r.label("ltendered")->geometry().right() + 1);
+                 r.labelWidget("ltendered")->geometry().right() + 1);
         r.click("wipe");
         QTest::qWait(10);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
@@ -202,7 +202,7 @@ private slots:
 
     void onlyButtonsTakeTheFocus() {
         RegisterFixture r;
-        for (QWidget *w : r.form().findChildren<QWidget *>()) {
+        for (QWidget *w : r.window()->findChildren<QWidget *>()) {
             if (qobject_cast<QPushButton *>(w))
                 QVERIFY(w->focusPolicy() & Qt::TabFocus);
             else

@@ -50,12 +50,12 @@ private slots:
             if (!box) return;
             wasErrorBox = describeModal(box).isErrorBox;
             // The clerk clicks New Order twice and types a digit at the box.
-            windowClick(r.button("new"));
-            windowClick(r.button("new"));
+            windowClick(r.buttonWidget("new"));
+            windowClick(r.buttonWidget("new"));
             QTest::keyClick(keyTarget(box), Qt::Key_5);
             QTest::keyClick(keyTarget(box), Qt::Key_Return);
         });
-        windowClick(r.button("change"));
+        windowClick(r.buttonWidget("change"));
         QVERIFY(boxSeen);
         QCOMPARE(wasErrorBox, errorBox);
         QCOMPARE(r.text("lburgernum"), QStringLiteral("2"));
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(r.text("lsubtotal"), money(2 * 250 + 135));
         QCOMPARE(r.text("ltendered"), typed);
         // Once the box is gone the same click does start a new order.
-        windowClick(r.button("new"));
+        windowClick(r.buttonWidget("new"));
         QCOMPARE(r.text("lburgernum"), QStringLiteral("0"));
         QCOMPARE(r.text("ltendered"), QString());
     }
@@ -88,7 +88,7 @@ private slots:
         BoxCloser closer(Qt::Key_Return, {}, std::chrono::milliseconds(0));
         for (int k = 0; k < 10000; ++k) {
             closer.arm();
-            windowClick(r.button("change"));
+            windowClick(r.buttonWidget("change"));
             closer.disarm();
             QCOMPARE(closer.seen().text, box);
             QCOMPARE(r.text("lchange"), change);
@@ -124,7 +124,7 @@ private slots:
         RegisterFixture r;
         int count = 0;
         auto pressAndCheck = [&](const QString &button, int delta) {
-            windowClick(r.button(button));
+            windowClick(r.buttonWidget(button));
             count = std::clamp(count + delta, 0, 255);
             QCOMPARE(r.text(countLabel), QString::number(count));
             QCOMPARE(r.text(costLabel), money(count * price)); // at most $637.50: no grouping

@@ -87,7 +87,8 @@ private slots:
         soak::RegisterModel model;
         // While a box is open, a mouse press on New Order must not get through.
         BoxCloser closer(
-            Qt::Key_Return, [&](QWidget *) { windowClick(r.button("new")); }, std::chrono::milliseconds(0));
+            Qt::Key_Return, [&](QWidget *) { windowClick(r.buttonWidget("new")); },
+            std::chrono::milliseconds(0));
         history_.clear();
         QElapsedTimer clock;
         clock.start();
@@ -107,14 +108,14 @@ private slots:
             if (burstLeft > 0) {
                 --burstLeft;
                 remember(QStringLiteral("click %1 (run)").arg(burstButton));
-                press(r, model, closer, burstButton, [&] { windowClick(r.button(burstButton)); });
+                press(r, model, closer, burstButton, [&] { windowClick(r.buttonWidget(burstButton)); });
             } else if (byKey) {
                 const Qt::Key key = randomKeys[random() % std::size(randomKeys)];
                 pressKey(r, model, closer, key);
             } else {
                 const char *name = buttonNames[random() % std::size(buttonNames)];
                 remember(QStringLiteral("click %1").arg(name));
-                press(r, model, closer, name, [&] { windowClick(r.button(name)); });
+                press(r, model, closer, name, [&] { windowClick(r.buttonWidget(name)); });
             }
             checkLabels(r, model, step, seed);
             if (QTest::currentTestFailed()) return;
@@ -146,7 +147,7 @@ private slots:
 
 private:
     void activate(RegisterFixture &r) {
-        r.form().show();
+        r.window()->show();
         QVERIFY(r.activate());
     }
 
@@ -159,11 +160,12 @@ private:
     // whose character it is, is what it presses.
     void pressKey(RegisterFixture &r, soak::RegisterModel &model, BoxCloser &closer, Qt::Key key) {
         QWidget *target = QApplication::focusWidget();
-        if (!target) target = &r.form();
+        if (!target) target = r.window();
         const QString text = keyText(key);
         QString pressed;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (qobject_cast<TButton *>(target)) pressed = target->objectName();
+            if (auto *button = qobject_cast<ButtonWidget *>(target))
+                pressed = QString::fromStdString(button->button().Name());
         } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
             pressed = keypadNames[key - Qt::Key_0];
         } else if (key == Qt::Key_Period) {
@@ -198,7 +200,7 @@ private:
             model.newOrder();
         } else if (name == "done") {
             ++exits_;
-            QVERIFY(!r.form().isVisible());
+            QVERIFY(!r.window()->isVisible());
             activate(r);
         } else {
             for (int digit = 0; digit < 10; ++digit)

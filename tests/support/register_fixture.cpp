@@ -11,21 +11,28 @@
 #include <QTest>
 
 RegisterFixture::RegisterFixture() : form_(std::make_unique<TCashreg>(Application)) {
-    form_->show();
-    if (!QTest::qWaitForWindowExposed(form_.get())) qWarning("the register window was not exposed");
+    window()->show();
+    if (!QTest::qWaitForWindowExposed(window())) qWarning("the register window was not exposed");
 }
 
 RegisterFixture::~RegisterFixture() = default;
 
+TControl *RegisterFixture::control(const QString &name) const {
+    const std::string wanted = name.toStdString();
+    for (const auto &c : form_->Controls())
+        if (c->Name() == wanted) return c.get();
+    qFatal("no control %s", qPrintable(name));
+}
+
 TButton *RegisterFixture::button(const QString &name) const {
-    auto *b = form_->findChild<TButton *>(name);
-    if (!b) qFatal("no button %s", qPrintable(name));
+    auto *b = dynamic_cast<TButton *>(control(name));
+    if (!b) qFatal("%s is no button", qPrintable(name));
     return b;
 }
 
 TLabel *RegisterFixture::label(const QString &name) const {
-    auto *l = form_->findChild<TLabel *>(name);
-    if (!l) qFatal("no label %s", qPrintable(name));
+    auto *l = dynamic_cast<TLabel *>(control(name));
+    if (!l) qFatal("%s is no label", qPrintable(name));
     return l;
 }
 
@@ -35,12 +42,12 @@ QString RegisterFixture::text(const QString &labelName) const {
 
 void RegisterFixture::click(const QString &names) {
     for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        QTest::mouseClick(button(name), Qt::LeftButton);
+        QTest::mouseClick(buttonWidget(name), Qt::LeftButton);
 }
 
 bool RegisterFixture::activate() {
-    QApplication::setActiveWindow(form_.get());
-    return QTest::qWaitForWindowActive(form_.get());
+    QApplication::setActiveWindow(window());
+    return QTest::qWaitForWindowActive(window());
 }
 
 void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const QString &text) {
@@ -48,6 +55,14 @@ void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+}
+
+QString focusedControlName() {
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus) return {};
+    if (auto *button = qobject_cast<ButtonWidget *>(focus))
+        return QString::fromStdString(button->button().Name());
+    return focus->objectName();
 }
 
 QString measuredLabelText(const QString &caption) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mymenu.h"
+#include "qt/widget_of.h"
 
 #include <QSize>
 #include <QString>
@@ -14,8 +15,20 @@ public:
     ~RegisterFixture();
 
     TCashreg &form() { return *form_; }
+    // The window that shows the form.
+    FormWindow *window() const { return widgetOf(*form_); }
+
+    // The form's controls by name; a name the form does not have stops the
+    // test.
+    TControl *control(const QString &name) const;
     TButton *button(const QString &name) const;
     TLabel *label(const QString &name) const;
+    // The widgets that show them.
+    QWidget *widget(const QString &name) const { return widgetOf(*control(name)); }
+    ButtonWidget *buttonWidget(const QString &name) const { return widgetOf(*button(name)); }
+    LabelWidget *labelWidget(const QString &name) const { return widgetOf(*label(name)); }
+
+    // The label's text as stored.
     QString text(const QString &labelName) const;
 
     // Mouse clicks on the named buttons, in order; names separated by spaces.
@@ -32,6 +45,10 @@ private:
 // A key's press and release sent straight to the widget, as the window system
 // delivers them to the focus.
 void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const QString &text);
+
+// The name of the control whose widget has the keyboard focus; empty when
+// none has.
+QString focusedControlName();
 
 // A label caption as the label shows it: "&&" is one "&", any other "&" is
 // not drawn; a text that shows nothing is measured as one space.
