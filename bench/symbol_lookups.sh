@@ -21,6 +21,7 @@ for which in baseline program; do
     (env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch LD_DEBUG=libs,symbols,bindings \
         LD_DEBUG_OUTPUT="$workdir/$which" "$path" >/dev/null 2>&1; true) 2>/dev/null || true
     # One log per process; the program's own is the largest.
+    # shellcheck disable=SC2012 # the names are this script's own
     mv "$(ls -S "$workdir/$which".* | head -n1)" "$workdir/$which.log"
 done
 
