@@ -62,7 +62,9 @@ static int wait_window(const wchar_t *title, DWORD timeout_ms, BOOL want_present
         if (GetTickCount64() >= end) break;
         Sleep(50);
     }
-    fwprintf(stderr, want_present ? L"no window \"%ls\" within %lu ms\n" : L"window \"%ls\" still there after %lu ms\n",
+    fwprintf(stderr,
+             want_present ? L"no window \"%ls\" within %lu ms\n"
+                          : L"window \"%ls\" still there after %lu ms\n",
              title, (unsigned long)timeout_ms);
     return 1;
 }
@@ -118,8 +120,8 @@ static BOOL CALLBACK print_child(HWND child, LPARAM data) {
     MapWindowPoints(NULL, walk->parent, (POINT *)&r, 2);
     LONG style = GetWindowLongW(child, GWL_STYLE);
     out(L"child id=%d class=%ls rect=%ld,%ld,%ld,%ld visible=%d default=%d focus=%d text=",
-            GetDlgCtrlID(child), class_name, r.left, r.top, r.right - r.left, r.bottom - r.top,
-            (style & WS_VISIBLE) != 0, (style & 0x0f) == BS_DEFPUSHBUTTON, child == walk->focus);
+        GetDlgCtrlID(child), class_name, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        (style & WS_VISIBLE) != 0, (style & 0x0f) == BS_DEFPUSHBUTTON, child == walk->focus);
     print_escaped(text);
     out(L"\n");
     return TRUE;
@@ -144,10 +146,10 @@ static int texts(const wchar_t *title) {
     GetClientRect(window, &client);
     LONG style = GetWindowLongW(window, GWL_STYLE);
     out(L"window rect=%ld,%ld,%ld,%ld client=%ld,%ld show=%ls enabled=%d hscroll=%d vscroll=%d "
-            L"foreground=%d title=",
-            outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, client.right, client.bottom,
-            show_state(window), IsWindowEnabled(window) != 0, (style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0,
-            GetForegroundWindow() == window);
+        L"foreground=%d title=",
+        outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, client.right,
+        client.bottom, show_state(window), IsWindowEnabled(window) != 0, (style & WS_HSCROLL) != 0,
+        (style & WS_VSCROLL) != 0, GetForegroundWindow() == window);
     print_escaped(text);
     out(L"\n");
     struct child_walk walk = {window, focus_of(window), NULL, NULL};
@@ -258,7 +260,7 @@ static int start_time(int rounds, const wchar_t *first, const wchar_t *second) {
     qsort(times[0], (size_t)rounds, sizeof(double), compare_doubles);
     qsort(times[1], (size_t)rounds, sizeof(double), compare_doubles);
     out(L"rounds %d\n%ls: median %.1f ms\n%ls: median %.1f ms\nratio (second/first) median %.2f\n", rounds,
-            first, times[0][rounds / 2] / 1000, second, times[1][rounds / 2] / 1000, ratios[rounds / 2]);
+        first, times[0][rounds / 2] / 1000, second, times[1][rounds / 2] / 1000, ratios[rounds / 2]);
     return 0;
 }
 
@@ -266,8 +268,10 @@ int wmain(int argc, wchar_t **argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     if (argc < 2) return usage();
     const wchar_t *command = argv[1];
-    if (wcscmp(command, L"wait-window") == 0 && argc == 4) return wait_window(argv[2], wcstoul(argv[3], NULL, 10), TRUE);
-    if (wcscmp(command, L"wait-gone") == 0 && argc == 4) return wait_window(argv[2], wcstoul(argv[3], NULL, 10), FALSE);
+    if (wcscmp(command, L"wait-window") == 0 && argc == 4)
+        return wait_window(argv[2], wcstoul(argv[3], NULL, 10), TRUE);
+    if (wcscmp(command, L"wait-gone") == 0 && argc == 4)
+        return wait_window(argv[2], wcstoul(argv[3], NULL, 10), FALSE);
     if (wcscmp(command, L"texts") == 0 && argc == 3) return texts(argv[2]);
     if (wcscmp(command, L"click") == 0 && argc == 4) return click(argv[2], argv[3]);
     if (wcscmp(command, L"close") == 0 && argc == 3) return close_window(argv[2]);
