@@ -103,7 +103,8 @@ static void manifest(void) {
         fault("no manifest");
         return;
     }
-    if (!contains(text, size, "Microsoft.Windows.Common-Controls") || !contains(text, size, "version=\"6.0.0.0\""))
+    if (!contains(text, size, "Microsoft.Windows.Common-Controls") ||
+        !contains(text, size, "version=\"6.0.0.0\""))
         fault("the manifest does not ask for common controls 6");
     if (!contains(text, size, "<dpiAware") || !contains(text, size, ">true</dpiAware>"))
         fault("the manifest does not declare the program aware of the system's pixels per inch");
