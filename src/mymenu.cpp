@@ -128,9 +128,9 @@ std::string spokenTender(const TCashreg &form) {
 
 } // namespace
 
-TCashreg::TCashreg(TApplication *) {
+TCashreg::TCashreg(TApplication *Owner) : TForm(Owner->Platform()) {
     OnDialogChar = separatorPressesPoint;
-    loadDescription(QStringLiteral("TCASHREG"), published());
+    loadDescription("TCASHREG", published());
     nameControlsForScreenReaders(*this);
 }
 

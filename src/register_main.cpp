@@ -1,16 +1,21 @@
-// The register's main block: the application object, the register form, the
-// message loop. The exit code is 0 on every way out of the loop. The
-// launcher calls it once the register's library and Qt are loaded.
+// The register's main block on Qt: the application object on the Qt
+// platform, the register form, the message loop. The exit code is 0 on every
+// way out of the loop. The launcher calls it once the register's library and
+// Qt are loaded. This is the one file of the register that knows which
+// platform it runs on.
 #include "forms/application.h"
 #include "forms/form_description.h"
 #include "mymenu.h"
+#include "qt/qt_platform.h"
 #include "register_entry.h"
+
+#include <memory>
 
 #include <cstdio>
 #include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) int cashreg_main(int, char **argv) {
-    TApplication application(argv[0]);
+    TApplication application(std::make_unique<QtPlatform>(argv[0]));
     try {
         Application->Initialize();
         Application->CreateForm(Cashreg);

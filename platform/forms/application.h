@@ -1,28 +1,26 @@
-// The application object: title, icon, the main form, the message loop, and
-// the error box for whatever escapes an event handler.
+// The application object: title, the main form, the message loop, and the
+// error box for whatever escapes an event handler. It runs on the platform
+// it is given, which it owns and outlives its forms.
 #pragma once
 
-#include <QString>
+#include "forms/peers.h"
 
 #include <exception>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
-class QApplication;
-class SettingsWatcher;
 class TForm;
 
 class TApplication {
 public:
-    // Only the program's own file name reaches Qt: the register takes no
-    // command line.
-    explicit TApplication(const char *programPath);
+    explicit TApplication(std::unique_ptr<FormsPlatform> platform);
     ~TApplication();
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
-    void Initialize();
+    void Initialize() {}
 
     // Allocates the form, stores it in the reference before constructing it,
     // and makes the first form created the main form. A form whose
@@ -42,36 +40,32 @@ public:
         adoptForm(form);
     }
 
-    // Shows the main form in the launch show state and runs the message loop
-    // until the main form closes or the process is told to end.
+    // Shows the main form in the show state the program was started with
+    // and runs the message loop until the main form closes or the program
+    // is told to end.
     void Run();
     void Terminate();
 
     TForm *MainForm() const { return mainForm_; }
-    const QString &Title() const { return title_; }
-
-    // Re-reads the regional settings when the system's locale changes; it
-    // starts watching once the message loop first runs.
-    SettingsWatcher *settingsWatcher() const { return settingsWatcher_; }
+    // The program file's name by the title rule (forms/application_title.h).
+    const std::string &Title() const { return title_; }
 
     // Reports an exception in the error box; the silent kind is dropped.
     void ShowException(std::exception_ptr exception);
+    // Shows a notice with the title as its caption, modally.
+    void ShowMessage(const std::string &text);
 
-    // The title a program file's name gives, by the framework's rule
-    // (forms/application_title.h) with Qt's lower case.
-    static QString titleFromProgramPath(const QString &path);
+    FormsPlatform &Platform() const { return *platform_; }
 
 private:
     void adoptForm(TForm *form);
-    void installTerminationSignals();
+    // The form a box reports to: the main form while it is shown; none
+    // (the active window) otherwise.
+    TForm *boxOwner() const;
 
-    int argc_ = 1;
-    std::string programPath_;
-    char *argv_[2] = {nullptr, nullptr};
-    std::unique_ptr<QApplication> qapp_;
-    QString title_;
+    std::unique_ptr<FormsPlatform> platform_;
+    std::string title_;
     TForm *mainForm_ = nullptr;
-    SettingsWatcher *settingsWatcher_ = nullptr;
     std::vector<TForm *> forms_;
 };
 

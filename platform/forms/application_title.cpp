@@ -1,6 +1,6 @@
 #include "forms/application_title.h"
 
-std::string titleFromProgramPath(std::string_view path, LowerCase lower) {
+std::string titleFromProgramPath(std::string_view path, const LowerCase &lower) {
     std::string_view name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
     if (name.empty()) return {};

@@ -2,19 +2,22 @@
 // left unpainted so whatever lies below shows through.
 #pragma once
 
+#include "forms/control.h"
 #include "forms/control_class.h"
-#include "forms/object.h"
+#include "forms/peers.h"
 
-#include <QWidget>
+#include <memory>
 
-class TBevel : public QWidget, public TObject {
-    Q_OBJECT
+class TBevel : public TControl {
 public:
-    explicit TBevel(QWidget *parent);
+    explicit TBevel(const ControlSite &site);
+    ~TBevel() override;
 
     // How a form description stores a bevel.
     static ControlClass descriptionClass();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    BevelPeer &peer() const override { return *peer_; }
+
+private:
+    std::unique_ptr<BevelPeer> peer_;
 };

@@ -1,62 +1,59 @@
-// The desktop's standard push button. Its click runs the bound handler
-// through the application, which reports whatever the handler throws.
+// The desktop's standard push button. Its press runs the bound handler
+// through dispatch, which reports whatever the handler throws.
 #pragma once
 
+#include "forms/control.h"
 #include "forms/control_class.h"
-#include "forms/object.h"
+#include "forms/font.h"
+#include "forms/peers.h"
 
-#include <QPushButton>
-
+#include <memory>
 #include <string>
 
-class TButton : public QPushButton, public TObject {
-    Q_OBJECT
+class TButton : public TControl {
 public:
-    explicit TButton(QWidget *parent);
+    explicit TButton(const ControlSite &site);
+    ~TButton() override;
 
     // How a form description stores a button.
     static ControlClass descriptionClass();
 
-    std::string Name() const { return objectName().toStdString(); }
-    std::string Caption() const { return text().toStdString(); }
+    const std::string &Caption() const { return caption_; }
     void setCaption(const std::string &caption);
 
     // What an assistive client calls the button when its caption alone
-    // does not say what it does ("Add Chunder Burger" for a "+").
+    // does not say what it does ("Add Chunder Burger" for a "+"); empty:
+    // the caption, its accelerator's "&" left out.
+    const std::string &SpokenName() const { return spokenName_; }
     void setSpokenName(const std::string &name);
 
-    // The character after the first "&" of the caption, when there is one
-    // that is not the caption's last character.
-    QString accelerator() const;
+    // The character (UTF-8) after the first "&" of the caption, when there
+    // is one that is not the caption's last character; otherwise empty.
+    const std::string &Accelerator() const { return accelerator_; }
 
-    int Left() const { return x(); }
+    // A button has no font of its own: it takes the form's once scaled.
+    const TFont &Font() const { return font_; }
+    void setFont(const TFont &font);
 
+    bool Visible = true;
+    bool Enabled = true;
+    int TabOrder = 0;
     TNotifyEvent OnClick;
 
     // The one press through the framework: runs the bound handler, as a
     // mouse click, Enter, Space and a claimed accelerator do; refused while
     // a box is open.
     void Click();
-    // Qt's own click of the push button is not a second way to press it: a
-    // mouse click or a key ends in Click().
-    void click() = delete;
 
-    int TabOrder = 0;
+    bool Focused() const { return peer_->focused(); }
+    void SetFocus() { peer_->setFocus(); }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    ButtonPeer &peer() const override { return *peer_; }
 
 private:
-    void pressSpace(QKeyEvent *event);
-    void releaseSpace(QKeyEvent *event);
-
-    // Space clicks once per press of the key, however long it is held: a
-    // press began on this button and the key has not been released since.
-    bool spaceHeld_ = false;
-    // When Space was last released; a press stamped with the same moment is
-    // the second half of a repeat, not a new press.
-    quint64 spaceReleasedAt_ = 0;
+    std::unique_ptr<ButtonPeer> peer_;
+    std::string caption_;
+    std::string spokenName_;
+    std::string accelerator_;
+    TFont font_;
 };

@@ -4,19 +4,18 @@
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/control.h"
 #include "forms/font.h"
 
-#include <string>
+#include <memory>
 
 class DescriptionReader;
-class QFont;
-class QWidget;
 struct DescriptionObject;
 
 // What a control takes from the form it is read into, unless it stores its
-// own: the surface it lives on, the form's font and colour.
+// own: the place it is created on, the form's font and colour.
 struct ControlParent {
-    QWidget *surface;
+    ControlSite site;
     TFont font;
     TColor color;
 };
@@ -25,13 +24,13 @@ struct ControlClass {
     const char *name;
     // Creates the control with its stored properties; refuses a property it
     // does not know, or a bad value, through the reader.
-    QWidget *(*read)(const DescriptionObject &object, const DescriptionReader &reader,
-                     const ControlParent &parent);
+    std::unique_ptr<TControl> (*read)(const DescriptionObject &object, const DescriptionReader &reader,
+                                      const ControlParent &parent);
     // Once the whole form is read and scaled, the control takes its final
     // size and font (the form's font is the scaled one); none if it needs
     // nothing then.
-    void (*loaded)(QWidget *control, const QFont &formFont);
+    void (*loaded)(TControl &control, const TFont &formFont);
     // The control's place in the focus order, for a class whose controls
     // take the focus; none for the others.
-    int (*tabOrder)(const QWidget *control);
+    int (*tabOrder)(const TControl &control);
 };

@@ -1,25 +1,27 @@
 // A top-level window built from a form description: navy (or whatever its
 // colour) client, controls at their stored places, scroll bars when the
-// controls reach past the client area.
+// controls reach past the client area. The form keeps its controls and their
+// focus order, and answers the keys of a dialog: Tab and the arrows move the
+// focus, Enter presses the focused button, and a typed character presses
+// the button whose accelerator it is.
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/control.h"
 #include "forms/font.h"
+#include "forms/keys.h"
 #include "forms/object.h"
-
-#include <QWidget>
+#include "forms/peers.h"
+#include "forms/scaling_rule.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-class FrameExtents;
-class QScrollArea;
 class TButton;
-class TLabel;
-class TBevel;
 
 // What a form class publishes to its description: control fields by name
 // and event handlers by name.
@@ -46,87 +48,96 @@ struct TPublished {
 // that no control claims it.
 using TDialogCharEvent = std::function<void(TObject *Sender, std::string &Char)>;
 
-class TForm : public QWidget, public TObject {
-    Q_OBJECT
+class TForm : public TObject {
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    explicit TForm(FormsPlatform &platform);
     ~TForm() override;
+    TForm(const TForm &) = delete;
+    TForm &operator=(const TForm &) = delete;
 
     // Reads the description stored under the resource name, creates and
     // binds its controls, scales the layout to the display and then runs
     // the creation event. Throws EFormDescriptionError on a bad description.
-    void loadDescription(const QString &resourceName, const TPublished &published);
-    void loadDescriptionText(const QByteArray &text, const QString &sourceName, const TPublished &published);
+    void loadDescription(const std::string &resourceName, const TPublished &published);
+    void loadDescriptionText(std::string_view text, const std::string &sourceName,
+                             const TPublished &published);
 
-    void Close() { close(); }
+    const std::string &Name() const { return name_; }
+    void setName(std::string name);
+
+    // Asks the window to close; Closed() follows once it has.
+    void Close() { peer_->close(); }
+    // The window has closed; for the main form that ends the program.
+    void Closed();
+    void setClosedHook(std::function<void()> hook) { closedHook_ = std::move(hook); }
 
     // Stored window position and outer size (frame and title bar included).
+    const TRect &DesignBounds() const { return designBounds_; }
     void setDesignBounds(int left, int top, int width, int height);
 
+    const std::string &Caption() const { return caption_; }
+    void setCaption(const std::string &caption);
     TColor Color() const { return color_; }
     void setColor(TColor color);
     TFont &Font() { return font_; }
-    void setCaption(const std::string &caption);
+    const TFont &Font() const { return font_; }
 
     int PixelsPerInch = 120;
     int TextHeight = 16;
     TNotifyEvent OnCreate;
     TDialogCharEvent OnDialogChar;
 
-    // The surface the controls live on, inside the scrolling viewport.
-    QWidget *surface() const { return surface_; }
-    void addControl(QWidget *control);
-    const std::vector<QWidget *> &controls() const { return controls_; }
-    std::vector<TButton *> buttons() const;
+    // The controls in description order.
+    const std::vector<std::unique_ptr<TControl>> &Controls() const { return controls_; }
+    std::vector<TButton *> Buttons() const;
+    // The buttons in the order Tab moves through them.
+    std::vector<TButton *> FocusOrder() const;
+    // The button that has the focus; none when none has.
+    TButton *ActiveControl() const;
+    // The button after (or before) the given one in the focus order, round
+    // the end; from none, the first (or the last).
+    TButton *FindNextControl(const TButton *from, bool forward) const;
+
+    // A key pressed while the focused button (none: the form itself) took
+    // none of it. Returns whether the dialog behaviour used it.
+    bool KeyDown(TButton *focused, TKey key, TShiftState shift);
+    // A typed character nothing took: unless Ctrl is held, or it is the
+    // window menu's Alt+Space, it goes through OnDialogChar and is then
+    // offered to the buttons in description order; the first whose
+    // accelerator it is (case aside) is pressed. Returns whether one was.
+    bool DialogChar(const std::string &character, TShiftState shift);
 
     // Has a listening screen reader say the text that wording() returns,
     // once, without showing anything or moving the focus. When none listens
     // the text is not even worded.
     template <class Wording> void announce(Wording &&wording) {
-        if (assistiveClientListens()) announceText(wording());
+        if (peer_->assistiveClientListens()) peer_->announce(wording());
     }
 
-signals:
-    // The form has agreed to close; for the main form that ends the program.
-    void closed();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    FormPeer &peer() const { return *peer_; }
+    FormsPlatform &platform() const { return platform_; }
+    // Where the form's controls are created.
+    ControlSite site() { return {*this, *peer_, platform_}; }
 
 private:
-    // Offers a typed character to the controls, labels and bevels first,
-    // then buttons, in description order; the first whose accelerator it is
-    // clicks. Returns whether one claimed it.
-    bool dialogChar(const QString &character);
-    static bool assistiveClientListens();
-    void announceText(const std::string &text);
-    void updateExtents();
-    void applyTabOrder();
-    void scheduleFit(bool frameChanged = false);
-    void fitOuterSize(bool frameChanged);
-    void stopFitting();
-    bool holdsMaximisedGeometry(const QRect &frame) const;
+    friend class FormLoader;
+    void addControl(std::unique_ptr<TControl> control);
+    // Once, after the description is read: the form's font follows the
+    // display's pixels per inch; when the zero of that font no longer
+    // measures the stored text height, every control is rescaled by its
+    // edges and each label's font through its point size. The window's own
+    // position and size stay.
+    void scaleToDisplay();
+    bool pressAccelerator(const std::string &character);
 
-    QScrollArea *scrollArea_;
-    QWidget *surface_;
-    std::vector<QWidget *> controls_;
+    FormsPlatform &platform_;
+    std::unique_ptr<FormPeer> peer_;
+    // After the peer, so that the controls (and their peers) go first.
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::string name_;
+    std::string caption_;
+    TRect designBounds_;
     TColor color_ = clBtnFace;
     TFont font_;
-    QSize designOuterSize_;
-    // Fitting is over: the size is the user's and the window manager's.
-    bool outerSizeFitted_ = false;
-    // The window has been seen at the stored outer size in its normal state.
-    bool outerSizeReached_ = false;
-    bool fitScheduled_ = false;
-    bool frameChangePending_ = false;
-    // Watches the frame while the fit goes on.
-    std::unique_ptr<FrameExtents> frameExtents_;
-    // Client sizes asked of the window manager to reach the stored outer
-    // size, and the last of them.
-    static constexpr int maxFitRequests = 4;
-    int fitRequests_ = 0;
-    QSize lastFitRequest_;
+    std::function<void()> closedHook_;
 };

@@ -7,18 +7,15 @@
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
 #include "forms/form_description.h"
-#include "forms/scaling.h"
-#include "qt/qt_font.h"
-
-#include <QFile>
 
 #include <set>
+#include <utility>
+#include <vector>
 
-namespace {
-
-class Loader {
+// Reads a description into a form; a friend of the form, which it fills.
+class FormLoader {
 public:
-    Loader(TForm &form, const std::string &source, const TPublished &published)
+    FormLoader(TForm &form, const std::string &source, const TPublished &published)
         : form_(form), published_(published), reader_(source, published.methods) {}
 
     void load(const DescriptionObject &root) {
@@ -38,7 +35,7 @@ private:
         if (o.className != published_.className)
             r.fail(o.line,
                    "the form is of class '" + o.className + "', expected '" + published_.className + "'");
-        form_.setObjectName(QString::fromStdString(o.name));
+        form_.setName(o.name);
         DescriptionBounds b;
         for (const DescriptionProperty &p : o.properties) {
             if (r.geometry(p, b) || r.fontProperty(p, form_.Font())) continue;
@@ -81,13 +78,16 @@ private:
         if (!names_.insert(o.name).second) reader_.fail(o.line, "a second component named '" + o.name + "'");
         const ControlClass *controlClass = findControlClass(o.className);
         if (!controlClass) reader_.fail(o.line, "unknown class '" + o.className + "'");
-        QWidget *widget = controlClass->read(o, reader_, {form_.surface(), form_.Font(), form_.Color()});
-        widget->setObjectName(QString::fromStdString(o.name));
-        form_.addControl(widget);
-        if (controlClass->tabOrder && !tabOrders_.insert(controlClass->tabOrder(widget)).second)
+        std::unique_ptr<TControl> control =
+            controlClass->read(o, reader_, {form_.site(), form_.Font(), form_.Color()});
+        control->setName(o.name);
+        TControl &added = *control;
+        form_.addControl(std::move(control));
+        read_.emplace_back(&added, controlClass);
+        if (controlClass->tabOrder && !tabOrders_.insert(controlClass->tabOrder(added)).second)
             reader_.fail(o.line,
-                         "a second control with TabOrder " + std::to_string(controlClass->tabOrder(widget)));
-        bind(o, dynamic_cast<TObject *>(widget));
+                         "a second control with TabOrder " + std::to_string(controlClass->tabOrder(added)));
+        bind(o, &added);
     }
 
     void bind(const DescriptionObject &o, TObject *control) {
@@ -110,6 +110,11 @@ private:
                              "the controls' TabOrder values have a gap before " + std::to_string(order));
     }
 
+public:
+    // Each control read, with its class.
+    std::vector<std::pair<TControl *, const ControlClass *>> read_;
+
+private:
     TForm &form_;
     const TPublished &published_;
     DescriptionReader reader_;
@@ -118,32 +123,23 @@ private:
     std::set<int> tabOrders_;
 };
 
-} // namespace
-
-void TForm::loadDescription(const QString &resourceName, const TPublished &published) {
-    QFile file(QStringLiteral(":/") + resourceName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFormDescriptionError(resourceName.toStdString(), 0,
-                                    "the form description resource is missing");
-    loadDescriptionText(file.readAll(), resourceName, published);
+void TForm::loadDescription(const std::string &resourceName, const TPublished &published) {
+    const std::optional<std::string> text = platform_.formDescription(resourceName);
+    if (!text) throw EFormDescriptionError(resourceName, 0, "the form description resource is missing");
+    loadDescriptionText(*text, resourceName, published);
 }
 
-void TForm::loadDescriptionText(const QByteArray &text, const QString &sourceName,
+void TForm::loadDescriptionText(std::string_view text, const std::string &sourceName,
                                 const TPublished &published) {
-    const std::string source = sourceName.toStdString();
-    const DescriptionObject root =
-        parseFormDescription(std::string_view(text.constData(), size_t(text.size())), source);
-    Loader(*this, source, published).load(root);
+    const DescriptionObject root = parseFormDescription(text, sourceName);
+    FormLoader loader(*this, sourceName, published);
+    loader.load(root);
 
-    scaleFormToDisplay(*this);
+    scaleToDisplay();
     // Once scaled, each control takes its final size and font.
-    const QFont formFont = toQFont(font_);
-    for (QWidget *control : controls()) {
-        const ControlClass *controlClass = findControlClass(control->metaObject()->className());
-        if (controlClass && controlClass->loaded) controlClass->loaded(control, formFont);
-    }
-    applyTabOrder();
-    updateExtents();
+    for (const auto &[control, controlClass] : loader.read_)
+        if (controlClass->loaded) controlClass->loaded(*control, font_);
+    peer_->loaded();
 
     if (OnCreate) dispatchEvent([this] { OnCreate(this); });
 }

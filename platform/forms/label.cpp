@@ -2,36 +2,16 @@
 
 #include "forms/accelerator_text.h"
 #include "forms/description_reader.h"
-#include "qt/qt_colors.h"
-#include "qt/qt_font.h"
 
-#include <QAccessible>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QtMath>
+#include <optional>
 
-namespace {
-
-constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
-
-// Tells listening assistive clients that the label's text has changed.
-void announceText(TLabel *label) {
-    // Building the event asks for the label's interface; with no assistive
-    // client listening that is work nobody needs.
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-} // namespace
-
-TLabel::TLabel(QWidget *parent, Creation creation)
-    : QWidget(parent), loading_(creation == Creation::loading) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
-    qfont_ = toQFont(font_);
+TLabel::TLabel(const ControlSite &site, Creation creation)
+    : TControl(site), peer_(site.platform.createLabelPeer(*this, site.formPeer)),
+      loading_(creation == Creation::loading) {
     fitToText();
 }
+
+TLabel::~TLabel() = default;
 
 void TLabel::Loaded() {
     if (!loading_) return;
@@ -42,61 +22,51 @@ void TLabel::Loaded() {
 void TLabel::setCaption(const std::string &caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    painted_ = QString::fromStdString(caption_);
-    shown_ = QString::fromStdString(shownCaption(caption_));
+    shown_ = shownCaption(caption_);
     fitToText();
-    update();
-    if (!loading_) announceText(this);
-}
-
-std::string TLabel::ShownCaption() const {
-    return shownCaption(caption_);
+    peer_->captionChanged(!loading_);
 }
 
 void TLabel::setSpokenDescription(const std::string &description) {
-    setAccessibleDescription(QString::fromStdString(description));
+    spokenDescription_ = description;
+    peer_->spokenDescriptionChanged();
 }
 
 void TLabel::setColor(TColor color) {
     color_ = color;
-    update();
+    peer_->colorChanged();
 }
 
 void TLabel::setFont(const TFont &font) {
     font_ = font;
-    qfont_ = toQFont(font_);
+    peer_->fontChanged();
     fitToText();
-    update();
 }
 
 void TLabel::setBounds(int left, int top, int, int) {
     boundsLeft_ = left;
     // The size already follows the text and the font.
-    move(left, top);
+    placeAt({left, top, Width(), Height()});
 }
 
+void TLabel::setLeft(int left) {
+    placeAt({left, Top(), Width(), Height()});
+}
+
+// As wide as the text's advance, not its ink, so that neighbours set side by
+// side meet where the text says; as high as a line of the font. An empty
+// text still takes the room of one space.
 void TLabel::fitToText() {
     if (loading_) return;
-    // As wide as the text's advance, not its ink, so that neighbours set
-    // side by side meet where the text says; as high as a line of the font.
-    // An empty text still takes the room of one space.
-    const int width = QFontMetrics(qfont_).horizontalAdvance(shown_.isEmpty() ? QStringLiteral(" ") : shown_);
-    const QSize size(width, qCeil(QFontMetricsF(qfont_).height()));
-    if (size != this->size()) resize(size);
-}
-
-void TLabel::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(color_));
-    painter.setFont(qfont_);
-    painter.setPen(toQColor(font_.color));
-    painter.drawText(rect(), textFlags, painted_);
+    const TSize size = peer_->measureText(shown_.empty() ? std::string_view(" ") : std::string_view(shown_));
+    placeAt({Left(), Top(), size.width, size.height});
 }
 
 namespace {
 
-QWidget *readLabel(const DescriptionObject &o, const DescriptionReader &r, const ControlParent &parent) {
-    auto *label = new TLabel(parent.surface, TLabel::Creation::loading);
+std::unique_ptr<TControl> readLabel(const DescriptionObject &o, const DescriptionReader &r,
+                                    const ControlParent &parent) {
+    auto label = std::make_unique<TLabel>(parent.site, TLabel::Creation::loading);
     DescriptionBounds b;
     TFont font = parent.font;
     bool parentFont = true;
@@ -131,5 +101,5 @@ QWidget *readLabel(const DescriptionObject &o, const DescriptionReader &r, const
 
 ControlClass TLabel::descriptionClass() {
     return {"TLabel", readLabel,
-            [](QWidget *control, const QFont &) { static_cast<TLabel *>(control)->Loaded(); }, nullptr};
+            [](TControl &control, const TFont &) { static_cast<TLabel &>(control).Loaded(); }, nullptr};
 }

@@ -3,22 +3,22 @@
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/control.h"
 #include "forms/control_class.h"
 #include "forms/font.h"
-#include "forms/object.h"
+#include "forms/peers.h"
 
-#include <QWidget>
-
+#include <memory>
 #include <string>
 
-class TLabel : public QWidget, public TObject {
-    Q_OBJECT
+class TLabel : public TControl {
 public:
     // A label read from a form description is measured once, when the form
     // calls Loaded(): measuring at every stored property, and again after
     // scaling, would load font sizes the window never shows.
     enum class Creation { ready, loading };
-    explicit TLabel(QWidget *parent, Creation creation = Creation::ready);
+    explicit TLabel(const ControlSite &site, Creation creation = Creation::ready);
+    ~TLabel() override;
     void Loaded();
 
     // How a form description stores a label.
@@ -26,13 +26,14 @@ public:
 
     // The text as stored, with its accelerator marks.
     const std::string &Caption() const { return caption_; }
-    // Setting the text already shown repaints nothing.
+    // Setting the text already stored changes nothing.
     void setCaption(const std::string &caption);
     // The text as drawn: an accelerator's "&" is not shown, "&&" shows one.
-    std::string ShownCaption() const;
+    const std::string &ShownCaption() const { return shown_; }
 
     // What an assistive client reads out to say what the label shows,
     // "Order total" rather than just "$5.00".
+    const std::string &SpokenDescription() const { return spokenDescription_; }
     void setSpokenDescription(const std::string &description);
 
     TColor Color() const { return color_; }
@@ -42,29 +43,24 @@ public:
     void setFont(const TFont &font);
 
     // The left and top edges are kept; width and height follow the text.
-    void setBounds(int left, int top, int width, int height);
-    int Left() const { return x(); }
+    void setBounds(int left, int top, int width, int height) override;
     // The left edge the bounds last gave it: where the layout placed it,
     // whatever setLeft has done since.
     int BoundsLeft() const { return boundsLeft_; }
-    int Width() const { return width(); }
     // Moves the label sideways; its size stays that of its text.
-    void setLeft(int left) { move(left, y()); }
+    void setLeft(int left);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    LabelPeer &peer() const override { return *peer_; }
 
 private:
     void fitToText();
 
+    std::unique_ptr<LabelPeer> peer_;
     bool loading_ = false;
     int boundsLeft_ = 0;
     std::string caption_;
-    // The caption in Qt's text, as painted (its accelerator underlined), and
-    // the text that shows, as measured.
-    QString painted_;
-    QString shown_;
+    std::string shown_;
+    std::string spokenDescription_;
     TColor color_ = clNavy;
     TFont font_;
-    QFont qfont_;
 };

@@ -1,7 +1,8 @@
 #include "qt/accessible_controls.h"
 
-#include "forms/form.h"
 #include "forms/label.h"
+#include "qt/form_window.h"
+#include "qt/label_widget.h"
 #include "qt/modal_box.h"
 #include "qt/spoken_notice.h"
 
@@ -14,11 +15,11 @@ namespace {
 // offer a nameless "client"; this one reads the caption instead.
 class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(LabelWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QString::fromStdString(static_cast<const TLabel *>(widget())->ShownCaption());
+            return QString::fromStdString(static_cast<const LabelWidget *>(widget())->label().ShownCaption());
         return QAccessibleWidget::text(t);
     }
 };
@@ -48,9 +49,10 @@ public:
 // would otherwise be a nameless "filler", which a screen reader does not
 // present as the application's window.
 QAccessibleInterface *controlInterface(const QString &, QObject *object) {
-    if (auto *label = qobject_cast<TLabel *>(object)) return new LabelAccessible(label);
+    if (auto *label = qobject_cast<LabelWidget *>(object)) return new LabelAccessible(label);
     if (auto *notice = qobject_cast<SpokenNotice *>(object)) return new NoticeAccessible(notice);
-    if (auto *form = qobject_cast<TForm *>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *form = qobject_cast<FormWindow *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
     // The error box is presented as an alert, as the standard message box is.
     if (auto *box = qobject_cast<TErrorBox *>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);

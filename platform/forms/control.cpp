@@ -1,0 +1,18 @@
+#include "forms/control.h"
+
+#include "forms/peers.h"
+
+void TControl::setName(std::string name) {
+    name_ = std::move(name);
+    peer().nameChanged();
+}
+
+void TControl::setBounds(int left, int top, int width, int height) {
+    placeAt({left, top, width, height});
+}
+
+void TControl::placeAt(const TRect &bounds) {
+    if (bounds == bounds_) return;
+    bounds_ = bounds;
+    peer().boundsChanged();
+}

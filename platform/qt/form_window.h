@@ -1,0 +1,73 @@
+// A form on Qt: a top-level window whose client is a scroll area over the
+// surface the controls live on, sized to the stored outer size once the
+// window manager has framed it, and passing the dialog keys and typed
+// characters its controls leave to the framework's form.
+#pragma once
+
+#include "forms/peers.h"
+
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+
+class FrameExtents;
+class QScrollArea;
+class TForm;
+
+class FormWindow : public QWidget, public FormPeer {
+    Q_OBJECT
+public:
+    explicit FormWindow(TForm &form);
+    ~FormWindow() override;
+
+    TForm &form() const { return form_; }
+    // The surface the controls live on, inside the scrolling viewport.
+    QWidget *surface() const { return surface_; }
+
+    void nameChanged() override;
+    void captionChanged() override;
+    void colorChanged() override;
+    void designBoundsChanged() override;
+    void loaded() override;
+    bool showing() const override { return isVisible(); }
+    void close() override { QWidget::close(); }
+    bool assistiveClientListens() const override;
+    void announce(const std::string &text) override;
+
+    // A control moved or changed size: the surface follows the controls'
+    // reach, so that a scroll bar shows exactly while one lies past the
+    // client area.
+    void updateExtents();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void scheduleFit(bool frameChanged = false);
+    void fitOuterSize(bool frameChanged);
+    void stopFitting();
+    bool holdsMaximisedGeometry(const QRect &frame) const;
+
+    TForm &form_;
+    QScrollArea *scrollArea_;
+    QWidget *surface_;
+    QSize designOuterSize_;
+    // Fitting is over: the size is the user's and the window manager's.
+    bool outerSizeFitted_ = false;
+    // The window has been seen at the stored outer size in its normal state.
+    bool outerSizeReached_ = false;
+    bool fitScheduled_ = false;
+    bool frameChangePending_ = false;
+    // Watches the frame while the fit goes on.
+    std::unique_ptr<FrameExtents> frameExtents_;
+    // Client sizes asked of the window manager to reach the stored outer
+    // size, and the last of them.
+    static constexpr int maxFitRequests = 4;
+    int fitRequests_ = 0;
+    QSize lastFitRequest_;
+};

@@ -1,0 +1,5 @@
+#include "qt/widget_of.h"
+
+QWidget *widgetOf(const TControl &control) {
+    return dynamic_cast<QWidget *>(&control.peer());
+}
