@@ -9,11 +9,14 @@
  *   wintool texts TITLE                    the window and its child windows, a line each
  *   wintool click TITLE TEXT               posts BM_CLICK to the child whose text is TEXT
  *   wintool close TITLE                    posts WM_CLOSE to the window
+ *   wintool accessible TITLE               the window's client area as MSAA gives it, a line a child
  *   wintool dpi                            the screen's logical pixels per inch
  *   wintool start-time ROUNDS EXE_A EXE_B  start-up of two programs, alternated
  *
  * TITLE is a window title, or "class:NAME" for a window class. */
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -47,7 +50,8 @@ static HWND find_top_level(const wchar_t *title, BOOL visible_only) {
 }
 
 static int usage(void) {
-    fwprintf(stderr, L"usage: wintool wait-window|wait-gone|texts|click|close|dpi|start-time ...\n");
+    fwprintf(stderr,
+             L"usage: wintool wait-window|wait-gone|texts|click|close|accessible|dpi|start-time ...\n");
     return 2;
 }
 
@@ -196,6 +200,69 @@ static int close_window(const wchar_t *title) {
     return 0;
 }
 
+static void print_bstr(const wchar_t *field, BSTR text) {
+    out(L" %ls=", field);
+    print_escaped(text ? text : L"");
+}
+
+/* Every child of the window's client object, by child id: its role, state
+ * and name, and its description where it has one. A child with an object
+ * of its own (a child window) is asked through that object. */
+static int accessible(const wchar_t *title) {
+    HWND window = find_top_level(title, FALSE);
+    if (!window) {
+        fwprintf(stderr, L"no window \"%ls\"\n", title);
+        return 1;
+    }
+    CoInitialize(NULL);
+    IAccessible *client = NULL;
+    HRESULT got = AccessibleObjectFromWindow(window, (DWORD)OBJID_CLIENT, &IID_IAccessible, (void **)&client);
+    if (FAILED(got) || !client) {
+        fwprintf(stderr, L"no accessible object for \"%ls\" (error %08lx)\n", title, (unsigned long)got);
+        return 1;
+    }
+    long count = 0;
+    client->lpVtbl->get_accChildCount(client, &count);
+    out(L"children %ld\n", count);
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        IAccessible *object = client;
+        VARIANT self = child;
+        IDispatch *dispatch = NULL;
+        if (client->lpVtbl->get_accChild(client, child, &dispatch) == S_OK && dispatch) {
+            IAccessible *own = NULL;
+            if (SUCCEEDED(dispatch->lpVtbl->QueryInterface(dispatch, &IID_IAccessible, (void **)&own)) &&
+                own) {
+                object = own;
+                self.lVal = CHILDID_SELF;
+            }
+            dispatch->lpVtbl->Release(dispatch);
+        }
+        VARIANT role, state;
+        VariantInit(&role);
+        VariantInit(&state);
+        BSTR name = NULL, description = NULL;
+        object->lpVtbl->get_accRole(object, self, &role);
+        object->lpVtbl->get_accState(object, self, &state);
+        object->lpVtbl->get_accName(object, self, &name);
+        object->lpVtbl->get_accDescription(object, self, &description);
+        out(L"item id=%ld role=%ld state=%ld", id, role.vt == VT_I4 ? role.lVal : -1L,
+            state.vt == VT_I4 ? state.lVal : -1L);
+        print_bstr(L"description", description);
+        print_bstr(L"name", name);
+        out(L"\n");
+        SysFreeString(name);
+        SysFreeString(description);
+        if (object != client) object->lpVtbl->Release(object);
+    }
+    client->lpVtbl->Release(client);
+    CoUninitialize();
+    return 0;
+}
+
 static int dpi(void) {
     HDC screen = GetDC(NULL);
     out(L"%d\n", GetDeviceCaps(screen, LOGPIXELSY));
@@ -275,6 +342,7 @@ int wmain(int argc, wchar_t **argv) {
     if (wcscmp(command, L"texts") == 0 && argc == 3) return texts(argv[2]);
     if (wcscmp(command, L"click") == 0 && argc == 4) return click(argv[2], argv[3]);
     if (wcscmp(command, L"close") == 0 && argc == 3) return close_window(argv[2]);
+    if (wcscmp(command, L"accessible") == 0 && argc == 3) return accessible(argv[2]);
     if (wcscmp(command, L"dpi") == 0 && argc == 2) return dpi();
     if (wcscmp(command, L"start-time") == 0 && argc == 5) return start_time(_wtoi(argv[2]), argv[3], argv[4]);
     return usage();
