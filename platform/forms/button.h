@@ -51,9 +51,11 @@ public:
     ButtonPeer &peer() const override { return *peer_; }
 
 private:
-    std::unique_ptr<ButtonPeer> peer_;
     std::string caption_;
     std::string spokenName_;
     std::string accelerator_;
     TFont font_;
+    // Last, so that the peer is made once the state it reads exists, and
+    // goes before it.
+    std::unique_ptr<ButtonPeer> peer_;
 };

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-TForm::TForm(FormsPlatform &platform) : platform_(platform), peer_(platform.createFormPeer(*this)) {}
+TForm::TForm(FormsPlatform &platform) : platform_(platform) {
+    peer_ = platform.createFormPeer(*this);
+}
 
 TForm::~TForm() {
     // The controls' peers live on the form's, so they go first.

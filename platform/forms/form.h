@@ -131,13 +131,15 @@ private:
     bool pressAccelerator(const std::string &character);
 
     FormsPlatform &platform_;
-    std::unique_ptr<FormPeer> peer_;
-    // After the peer, so that the controls (and their peers) go first.
-    std::vector<std::unique_ptr<TControl>> controls_;
     std::string name_;
     std::string caption_;
     TRect designBounds_;
     TColor color_ = clBtnFace;
     TFont font_;
     std::function<void()> closedHook_;
+    // After the state, so that the peer is made once the state it reads
+    // exists; the controls (and their peers) after the peer, so that they
+    // go first.
+    std::unique_ptr<FormPeer> peer_;
+    std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -6,8 +6,8 @@
 #include <optional>
 
 TLabel::TLabel(const ControlSite &site, Creation creation)
-    : TControl(site), peer_(site.platform.createLabelPeer(*this, site.formPeer)),
-      loading_(creation == Creation::loading) {
+    : TControl(site), loading_(creation == Creation::loading),
+      peer_(site.platform.createLabelPeer(*this, site.formPeer)) {
     fitToText();
 }
 

@@ -55,7 +55,6 @@ public:
 private:
     void fitToText();
 
-    std::unique_ptr<LabelPeer> peer_;
     bool loading_ = false;
     int boundsLeft_ = 0;
     std::string caption_;
@@ -63,4 +62,7 @@ private:
     std::string spokenDescription_;
     TColor color_ = clNavy;
     TFont font_;
+    // Last, so that the peer is made once the state it reads exists, and
+    // goes before it.
+    std::unique_ptr<LabelPeer> peer_;
 };
