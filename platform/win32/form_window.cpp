@@ -13,6 +13,8 @@ const wchar_t windowClassName[] = L"TFormWindow";
 const wchar_t childControlProperty[] = L"CashregChildControl";
 // How far a click on a scroll bar's arrow moves the surface.
 constexpr int scrollLine = 8;
+// Posted to put a window restored after a minimised start at its place.
+constexpr UINT restoreMessage = WM_APP + 1;
 FormWindow::AccessibleObjectMaker accessibleObjectMaker = nullptr;
 
 ATOM registerWindowClass(WNDPROC procedure) {
@@ -140,6 +142,7 @@ bool FormWindow::assistiveClientListens() const {
 void FormWindow::announce(const std::string &) {}
 
 void FormWindow::show(int showCommand) {
+    restoreToStoredPlace_ = showCommand == SW_SHOWMINNOACTIVE;
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
 }
@@ -208,6 +211,13 @@ LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         paint();
         return 0;
     case WM_SIZE:
+        // A window manager may place a window that was first shown
+        // minimised where it likes once it is restored: it goes back to the
+        // stored place, once the manager is done.
+        if (wparam == SIZE_RESTORED && restoreToStoredPlace_) {
+            restoreToStoredPlace_ = false;
+            PostMessageW(window_, restoreMessage, 0, 0);
+        }
         updateScrollBars();
         return 0;
     case WM_HSCROLL:
@@ -235,6 +245,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         // Not destroyed here: the window lives as long as its form.
         form_.Closed();
         return 0;
+    case restoreMessage: {
+        const TRect &b = form_.DesignBounds();
+        SetWindowPos(window_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_GETOBJECT:
         if (accessibleObjectMaker)
             if (const LRESULT object = accessibleObjectMaker(*this, wparam, lparam)) return object;

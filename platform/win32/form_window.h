@@ -108,6 +108,7 @@ private:
     HWND activeButton_ = nullptr;
     bool loaded_ = false;
     bool updatingScrollBars_ = false;
+    bool restoreToStoredPlace_ = false;
     int scrollX_ = 0;
     int scrollY_ = 0;
 };
