@@ -66,9 +66,14 @@ set_logpixels() {
     done
 }
 
-# Usage: start_wine_session DPI
+# Every Wine program of the session runs under one locale, the user's
+# (Wine sets the user's regional settings from LANG, anew whenever a program
+# starts under another).
+# Usage: start_wine_session DPI [LOCALE]
 start_wine_session() {
     local dpi=$1
+    export LANG=${2:-${LANG:-en_US.UTF-8}}
+    unset LC_ALL LANGUAGE
     start_display "$dpi"
     start_openbox
     make_prefix

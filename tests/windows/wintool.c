@@ -11,6 +11,7 @@
  *   wintool close TITLE                    posts WM_CLOSE to the window
  *   wintool accessible TITLE               the window's client area as MSAA gives it, a line a child
  *   wintool dpi                            the screen's logical pixels per inch
+ *   wintool zero-height FACE HEIGHT        the height of "0" in a font, as GetTextExtentPoint32 measures it
  *   wintool start-time ROUNDS EXE_A EXE_B  start-up of two programs, alternated
  *
  * TITLE is a window title, or "class:NAME" for a window class. */
@@ -50,8 +51,8 @@ static HWND find_top_level(const wchar_t *title, BOOL visible_only) {
 }
 
 static int usage(void) {
-    fwprintf(stderr,
-             L"usage: wintool wait-window|wait-gone|texts|click|close|accessible|dpi|start-time ...\n");
+    fwprintf(stderr, L"usage: wintool "
+                     L"wait-window|wait-gone|texts|click|close|accessible|dpi|zero-height|start-time ...\n");
     return 2;
 }
 
@@ -263,6 +264,20 @@ static int accessible(const wchar_t *title) {
     return 0;
 }
 
+static int zero_height(const wchar_t *face, int height) {
+    HDC screen = GetDC(NULL);
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(screen, L"0", 1, &size);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(NULL, screen);
+    out(L"%ld\n", size.cy);
+    return 0;
+}
+
 static int dpi(void) {
     HDC screen = GetDC(NULL);
     out(L"%d\n", GetDeviceCaps(screen, LOGPIXELSY));
@@ -344,6 +359,7 @@ int wmain(int argc, wchar_t **argv) {
     if (wcscmp(command, L"close") == 0 && argc == 3) return close_window(argv[2]);
     if (wcscmp(command, L"accessible") == 0 && argc == 3) return accessible(argv[2]);
     if (wcscmp(command, L"dpi") == 0 && argc == 2) return dpi();
+    if (wcscmp(command, L"zero-height") == 0 && argc == 4) return zero_height(argv[2], _wtoi(argv[3]));
     if (wcscmp(command, L"start-time") == 0 && argc == 5) return start_time(_wtoi(argv[2]), argv[3], argv[4]);
     return usage();
 }
