@@ -89,6 +89,9 @@ start_wine_session() {
     [ "$seen" = "$dpi" ] || wine_fail "Wine gives programs $seen pixels per inch, not $dpi"
 }
 
+# A file's path as Windows programs of the prefix see it.
+winepath_of() { "$WINE64" winepath -w "$1" </dev/null 2>/dev/null; }
+
 # The tests' helper; what it prints is its standard output, what it
 # complains about goes to wintool.log.
 wintool() {
