@@ -78,6 +78,11 @@ keypad_serve)
     grep -q "^window .*title=$application_title$" <<<"$box" || wine_fail "the notice's caption: $(head -n1 <<<"$box")"
     grep -q "text=Please enter some funds!$" <<<"$box" || wine_fail "the notice for no funds: $box"
     grep -q "class=Button .* default=1 .*text=OK$" <<<"$box" || wine_fail "the notice has no default OK: $box"
+    # Centred on the screen (1280 x 1024).
+    IFS=, read -r box_left box_top box_width box_height <<<"$(sed -n '1s/^window rect=\([0-9,-]*\) .*/\1/p' <<<"$box")"
+    [ $((2 * box_left + box_width - 1280)) -ge -1 ] && [ $((2 * box_left + box_width - 1280)) -le 1 ] &&
+        [ $((2 * box_top + box_height - 1024)) -ge -1 ] && [ $((2 * box_top + box_height - 1024)) -le 1 ] ||
+        wine_fail "the notice is not centred on the screen: $(head -n1 <<<"$box")"
     [ "$(wintool texts "$title" | sed -n '1s/.* enabled=\([01]\) .*/\1/p')" = 0 ] ||
         wine_fail "the register window takes input while the notice is open"
     xdotool key Return
@@ -139,6 +144,12 @@ keyboard)
     await_focus seven "a click on 7"
     xdotool key Return space
     await_value "Amount tendered" 7.52777 "a click on 7, Enter and Space"
+    # Alt+Space is the window menu's, never an accelerator.
+    xdotool key alt+space
+    wintool wait-window "class:#32768" 10000 >/dev/null || wine_fail "Alt+Space did not open the window menu"
+    xdotool key Escape
+    wintool wait-gone "class:#32768" 10000 >/dev/null || wine_fail "Escape did not close the window menu"
+    await_value "Amount tendered" 7.52777 "Alt+Space"
     ;;
 new_order)
     start_register
