@@ -17,13 +17,15 @@ if [ "$show" = min ]; then await_program_window "$title" iconic; else await_prog
 texts=$(wintool texts "$title")
 buttons=$(grep -c 'class=Button' <<<"$texts" || true)
 [ "$buttons" -eq 25 ] || wine_fail "the window has $buttons buttons, not 25"
-state=$(sed -n '1s/.* show=\([a-z]*\) .*/\1/p' <<<"$texts")
 case $show in
 normal) want=normal ;;
 max) want=maximized ;;
 min) want=minimized ;;
 esac
-[ "$state" = "$want" ] || wine_fail "started with $show, the window is $state"
+# The state as the window has it once the start has settled.
+show_state() { wintool texts "$title" | sed -n '1s/.* show=\([a-z]*\) .*/\1/p'; }
+shown_as() { [ "$(show_state)" = "$1" ]; }
+poll 10 shown_as "$want" || wine_fail "started with $show, the window is $(show_state)"
 
 if [ "$show" = min ]; then
     # The window manager has it as an icon too.
@@ -45,11 +47,12 @@ fi
 # The pointer lands where the helper places the button: a click gives it
 # the focus, and Tab moves the focus on to the next button.
 focused_text() { wintool texts "$title" | sed -n 's/.* focus=1 text=//p'; }
+focus_on() { [ "$(focused_text)" = "$1" ]; }
 click_child "$title" 'text=&7$'
-poll 10 test "$(focused_text)" = "&7" ||
+poll 10 focus_on "&7" ||
     wine_fail "a click on 7 left the focus on \"$(focused_text)\"; the window: $(wintool texts "$title" | head -n1)"
 xdotool key Tab
-poll 10 test "$(focused_text)" = "&6" || wine_fail "Tab after 7 left the focus on \"$(focused_text)\""
+poll 10 focus_on "&6" || wine_fail "Tab after 7 left the focus on \"$(focused_text)\""
 
 # The window is drawn: navy around the controls, the heading in yellow.
 screenshot drawn
