@@ -1,7 +1,18 @@
 #include "forms/application_title.h"
 
+namespace {
+
+// Windows separates a path's folders with "\" as well as "/".
+#ifdef _WIN32
+constexpr const char *folderSeparators = "/\\";
+#else
+constexpr const char *folderSeparators = "/";
+#endif
+
+} // namespace
+
 std::string titleFromProgramPath(std::string_view path, const LowerCase &lower) {
-    std::string_view name = path.substr(path.find_last_of('/') + 1);
+    std::string_view name = path.substr(path.find_last_of(folderSeparators) + 1);
     name = name.substr(0, name.find('.'));
     if (name.empty()) return {};
     // The first character, whole: its lead byte and continuation bytes.

@@ -1,0 +1,25 @@
+# The Windows program's download: cashreg-<version>-windows-x64.zip in
+# package/ of the build folder, holding one folder of that name with the
+# program (stripped of its debugging information), the licence and a short
+# readme, both with Windows line ends. Built with everything else: it is
+# small and quick.
+#   cashreg_windows_zip(TARGET)   makes the target windows_zip for the program TARGET
+function(cashreg_windows_zip target)
+    set(name cashreg-${PROJECT_VERSION}-windows-x64)
+    set(package ${CMAKE_BINARY_DIR}/package)
+    set(texts ${CMAKE_BINARY_DIR}/package-texts)
+    set(CASHREG_VERSION ${PROJECT_VERSION})
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt ${texts}/README.txt @ONLY NEWLINE_STYLE CRLF)
+    set(zip ${package}/${name}.zip)
+    add_custom_command(OUTPUT ${zip}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${package}/${name} ${zip}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${package}/${name}
+        COMMAND ${CMAKE_STRIP} -o ${package}/${name}/cashreg.exe $<TARGET_FILE:${target}>
+        COMMAND ${CMAKE_COMMAND} -E copy ${texts}/LICENSE.txt ${texts}/README.txt ${package}/${name}/
+        COMMAND ${CMAKE_COMMAND} -E chdir ${package} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${name}
+        DEPENDS ${target} ${texts}/LICENSE.txt ${texts}/README.txt
+        COMMENT "Packing ${name}.zip")
+    add_custom_target(windows_zip ALL DEPENDS ${zip})
+    set(CASHREG_WINDOWS_ZIP ${zip} PARENT_SCOPE)
+endfunction()

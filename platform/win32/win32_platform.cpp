@@ -1,0 +1,160 @@
+#include "win32/win32_platform.h"
+
+#include "forms/form.h"
+#include "forms/modal_state.h"
+#include "rtl/regional_settings.h"
+#include "rtl/user_locale_change.h"
+#include "win32/button_control.h"
+#include "win32/drawn_controls.h"
+#include "win32/form_accessible.h"
+#include "win32/form_window.h"
+#include "win32/gdi_objects.h"
+#include "win32/message_form.h"
+#include "win32/program_windows.h"
+#include "win32/show_state.h"
+#include "win32/wide_text.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace {
+
+const wchar_t applicationClassName[] = L"TApplication";
+
+// The hidden window that stands for the program: it owns the forms' windows
+// and the error box, and hears what the system tells every program.
+LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_SETTINGCHANGE:
+        if (lparam && lstrcmpiW(reinterpret_cast<const wchar_t *>(lparam), L"intl") == 0)
+            rtl::followUserLocaleChange();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wparam) ExitProcess(0);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wparam, lparam);
+    }
+}
+
+HWND createApplicationWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = applicationProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    windowClass.lpszClassName = applicationClassName;
+    RegisterClassExW(&windowClass);
+    return CreateWindowExW(0, applicationClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND windowOf(TForm *form) {
+    return form ? static_cast<FormWindow &>(form->peer()).handle() : nullptr;
+}
+
+} // namespace
+
+Win32Platform::Win32Platform() {
+    // Push buttons in the desktop's visual style (the manifest asks for
+    // common controls 6).
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    applicationWindow_ = createApplicationWindow();
+    FormWindow::setAccessibleObjectMaker(formAccessibleObject);
+    // Read once before the window is made; again on a settings change.
+    rtl::reloadRegionalSettings();
+}
+
+Win32Platform::~Win32Platform() {
+    DestroyWindow(applicationWindow_);
+}
+
+std::string Win32Platform::programFilePath() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return fromWide(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string Win32Platform::lowerCase(std::string_view text) const {
+    std::wstring wide = toWide(text);
+    if (!wide.empty()) CharLowerBuffW(wide.data(), DWORD(wide.size()));
+    return fromWide(wide);
+}
+
+std::optional<std::string> Win32Platform::formDescription(const std::string &resourceName) const {
+    const std::wstring name = toWide(resourceName);
+    HRSRC found = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    if (!found) return std::nullopt;
+    HGLOBAL loaded = LoadResource(nullptr, found);
+    const auto *bytes = static_cast<const char *>(LockResource(loaded));
+    if (!bytes) return std::nullopt;
+    return std::string(bytes, SizeofResource(nullptr, found));
+}
+
+int Win32Platform::pixelsPerInch() const {
+    ScreenContext screen;
+    return GetDeviceCaps(screen.get(), LOGPIXELSY);
+}
+
+int Win32Platform::textHeight(const TFont &font) const {
+    ScreenContext screen;
+    return int(textExtent(screen.get(), fontHandle(font), L"0", 1).cy);
+}
+
+std::unique_ptr<FormPeer> Win32Platform::createFormPeer(TForm &form) {
+    return std::make_unique<FormWindow>(form, applicationWindow_);
+}
+
+std::unique_ptr<LabelPeer> Win32Platform::createLabelPeer(TLabel &label, FormPeer &form) {
+    return std::make_unique<LabelControl>(label, static_cast<FormWindow &>(form));
+}
+
+std::unique_ptr<ButtonPeer> Win32Platform::createButtonPeer(TButton &button, FormPeer &form) {
+    return std::make_unique<ButtonControl>(button, static_cast<FormWindow &>(form), nextButtonId_++);
+}
+
+std::unique_ptr<BevelPeer> Win32Platform::createBevelPeer(TBevel &bevel, FormPeer &form) {
+    return std::make_unique<BevelControl>(bevel, static_cast<FormWindow &>(form));
+}
+
+void Win32Platform::run(TForm &mainForm) {
+    static_cast<FormWindow &>(mainForm.peer()).show(startupShowCommand());
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (FormWindow *form = FormWindow::of(message.hwnd); form && form->dialogMessage(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32Platform::quit() {
+    PostQuitMessage(0);
+}
+
+void Win32Platform::showMessage(TForm *owner, const std::string &caption, const std::string &text) {
+    ModalBoxOpen open;
+    showMessageForm(owner ? windowOf(owner) : GetActiveWindow(), toWide(caption), toWide(text));
+}
+
+// The system's box, owned by the application's window; the forms are
+// disabled while it is open, since a hidden owner alone would leave them
+// taking input.
+void Win32Platform::showError(TForm *owner, const std::string &caption, const std::string &text) {
+    ModalBoxOpen open;
+    HWND reportTo = owner ? windowOf(owner) : GetActiveWindow();
+    {
+        DisabledProgramWindows disabled(nullptr);
+        MessageBoxW(applicationWindow_, toWide(text).c_str(), toWide(caption).c_str(), MB_OK | MB_ICONSTOP);
+    }
+    if (reportTo) SetForegroundWindow(reportTo);
+}

@@ -1,0 +1,365 @@
+/* The Windows tests' own look into a running program, from another process,
+ * by the means any Windows client has: window text, window rectangles,
+ * BM_CLICK, WM_CLOSE and the focus of the program's thread. Every wait is
+ * bounded; a command that finds nothing says so on standard error and ends
+ * with exit code 1 (2 for a wrong command line).
+ *
+ *   wintool wait-window TITLE TIMEOUT_MS   waits for a visible top-level window
+ *   wintool wait-gone TITLE TIMEOUT_MS     waits until no such window is left
+ *   wintool texts TITLE                    the window and its child windows, a line each
+ *   wintool click TITLE TEXT               posts BM_CLICK to the child whose text is TEXT
+ *   wintool close TITLE                    posts WM_CLOSE to the window
+ *   wintool accessible TITLE               the window's client area as MSAA gives it, a line a child
+ *   wintool dpi                            the screen's logical pixels per inch
+ *   wintool zero-height FACE HEIGHT        the height of "0" in a font, as GetTextExtentPoint32 measures it
+ *   wintool start-time ROUNDS EXE_A EXE_B  start-up of two programs, alternated
+ *
+ * TITLE is a window title, or "class:NAME" for a window class. */
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <wchar.h>
+
+/* Everything printed goes out as UTF-8, whatever the code page: money
+ * texts carry currency signs such as the euro's. */
+static void out(const wchar_t *format, ...) {
+    wchar_t wide[2048];
+    char bytes[8192];
+    va_list arguments;
+    va_start(arguments, format);
+    vswprintf(wide, 2048, format, arguments);
+    va_end(arguments);
+    int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, bytes, sizeof bytes, NULL, NULL);
+    if (length > 1) fwrite(bytes, 1, (size_t)length - 1, stdout);
+}
+
+static HWND find_top_level(const wchar_t *title, BOOL visible_only) {
+    const wchar_t *class_prefix = L"class:";
+    HWND found = NULL;
+    if (wcsncmp(title, class_prefix, wcslen(class_prefix)) == 0)
+        found = FindWindowW(title + wcslen(class_prefix), NULL);
+    else
+        found = FindWindowW(NULL, title);
+    if (found && visible_only && !IsWindowVisible(found)) return NULL;
+    return found;
+}
+
+static int usage(void) {
+    fwprintf(stderr, L"usage: wintool "
+                     L"wait-window|wait-gone|texts|click|close|accessible|dpi|zero-height|start-time ...\n");
+    return 2;
+}
+
+static int wait_window(const wchar_t *title, DWORD timeout_ms, BOOL want_present) {
+    ULONGLONG end = GetTickCount64() + timeout_ms;
+    for (;;) {
+        HWND window = find_top_level(title, TRUE);
+        if ((window != NULL) == want_present) {
+            if (window) out(L"%p\n", (void *)window);
+            return 0;
+        }
+        if (GetTickCount64() >= end) break;
+        Sleep(50);
+    }
+    fwprintf(stderr,
+             want_present ? L"no window \"%ls\" within %lu ms\n"
+                          : L"window \"%ls\" still there after %lu ms\n",
+             title, (unsigned long)timeout_ms);
+    return 1;
+}
+
+static const wchar_t *show_state(HWND window) {
+    if (!IsWindowVisible(window)) return L"hidden";
+    if (IsIconic(window)) return L"minimized";
+    if (IsZoomed(window)) return L"maximized";
+    return L"normal";
+}
+
+/* Text, with line breaks and tabs shown as escapes, so that one control is
+ * always one line. */
+static void print_escaped(const wchar_t *text) {
+    for (; *text; ++text) {
+        if (*text == L'\n')
+            out(L"\\n");
+        else if (*text == L'\r')
+            out(L"\\r");
+        else if (*text == L'\t')
+            out(L"\\t");
+        else if (*text == L'\\')
+            out(L"\\\\");
+        else
+            out(L"%lc", *text);
+    }
+}
+
+/* WM_GETTEXT through SendMessageTimeout: a program stuck in a handler is
+ * reported, not waited on for ever. */
+static void window_text(HWND window, wchar_t *text, int size) {
+    DWORD_PTR copied = 0;
+    text[0] = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, (WPARAM)size, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, &copied))
+        text[0] = 0;
+    text[size - 1] = 0;
+}
+
+struct child_walk {
+    HWND parent;
+    HWND focus;
+    const wchar_t *wanted;
+    HWND found;
+};
+
+static BOOL CALLBACK print_child(HWND child, LPARAM data) {
+    struct child_walk *walk = (struct child_walk *)data;
+    wchar_t class_name[64], text[512];
+    RECT r;
+    GetClassNameW(child, class_name, 64);
+    window_text(child, text, 512);
+    GetWindowRect(child, &r);
+    MapWindowPoints(NULL, walk->parent, (POINT *)&r, 2);
+    LONG style = GetWindowLongW(child, GWL_STYLE);
+    out(L"child id=%d class=%ls rect=%ld,%ld,%ld,%ld visible=%d default=%d focus=%d text=",
+        GetDlgCtrlID(child), class_name, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        (style & WS_VISIBLE) != 0, (style & 0x0f) == BS_DEFPUSHBUTTON, child == walk->focus);
+    print_escaped(text);
+    out(L"\n");
+    return TRUE;
+}
+
+static HWND focus_of(HWND window) {
+    GUITHREADINFO info = {.cbSize = sizeof info};
+    DWORD thread = GetWindowThreadProcessId(window, NULL);
+    return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : NULL;
+}
+
+static int texts(const wchar_t *title) {
+    HWND window = find_top_level(title, FALSE);
+    if (!window) {
+        fwprintf(stderr, L"no window \"%ls\"\n", title);
+        return 1;
+    }
+    wchar_t text[512];
+    RECT outer, client;
+    window_text(window, text, 512);
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    LONG style = GetWindowLongW(window, GWL_STYLE);
+    out(L"window rect=%ld,%ld,%ld,%ld client=%ld,%ld show=%ls enabled=%d hscroll=%d vscroll=%d "
+        L"foreground=%d title=",
+        outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, client.right,
+        client.bottom, show_state(window), IsWindowEnabled(window) != 0, (style & WS_HSCROLL) != 0,
+        (style & WS_VSCROLL) != 0, GetForegroundWindow() == window);
+    print_escaped(text);
+    out(L"\n");
+    struct child_walk walk = {window, focus_of(window), NULL, NULL};
+    EnumChildWindows(window, print_child, (LPARAM)&walk);
+    return 0;
+}
+
+static BOOL CALLBACK find_child_by_text(HWND child, LPARAM data) {
+    struct child_walk *walk = (struct child_walk *)data;
+    wchar_t text[512];
+    window_text(child, text, 512);
+    if (wcscmp(text, walk->wanted) == 0) {
+        walk->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static int click(const wchar_t *title, const wchar_t *wanted) {
+    HWND window = find_top_level(title, FALSE);
+    if (!window) {
+        fwprintf(stderr, L"no window \"%ls\"\n", title);
+        return 1;
+    }
+    struct child_walk walk = {window, NULL, wanted, NULL};
+    EnumChildWindows(window, find_child_by_text, (LPARAM)&walk);
+    if (!walk.found) {
+        fwprintf(stderr, L"no child \"%ls\" in \"%ls\"\n", wanted, title);
+        return 1;
+    }
+    /* Posted, not sent: a click that opens a modal box would otherwise hold
+     * this process until the box is closed. */
+    PostMessageW(walk.found, BM_CLICK, 0, 0);
+    return 0;
+}
+
+static int close_window(const wchar_t *title) {
+    HWND window = find_top_level(title, FALSE);
+    if (!window) {
+        fwprintf(stderr, L"no window \"%ls\"\n", title);
+        return 1;
+    }
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+static void print_bstr(const wchar_t *field, BSTR text) {
+    out(L" %ls=", field);
+    print_escaped(text ? text : L"");
+}
+
+/* Every child of the window's client object, by child id: its role, state
+ * and name, and its description where it has one. A child with an object
+ * of its own (a child window) is asked through that object. */
+static int accessible(const wchar_t *title) {
+    HWND window = find_top_level(title, FALSE);
+    if (!window) {
+        fwprintf(stderr, L"no window \"%ls\"\n", title);
+        return 1;
+    }
+    CoInitialize(NULL);
+    IAccessible *client = NULL;
+    HRESULT got = AccessibleObjectFromWindow(window, (DWORD)OBJID_CLIENT, &IID_IAccessible, (void **)&client);
+    if (FAILED(got) || !client) {
+        fwprintf(stderr, L"no accessible object for \"%ls\" (error %08lx)\n", title, (unsigned long)got);
+        return 1;
+    }
+    long count = 0;
+    client->lpVtbl->get_accChildCount(client, &count);
+    out(L"children %ld\n", count);
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        IAccessible *object = client;
+        VARIANT self = child;
+        IDispatch *dispatch = NULL;
+        if (client->lpVtbl->get_accChild(client, child, &dispatch) == S_OK && dispatch) {
+            IAccessible *own = NULL;
+            if (SUCCEEDED(dispatch->lpVtbl->QueryInterface(dispatch, &IID_IAccessible, (void **)&own)) &&
+                own) {
+                object = own;
+                self.lVal = CHILDID_SELF;
+            }
+            dispatch->lpVtbl->Release(dispatch);
+        }
+        VARIANT role, state;
+        VariantInit(&role);
+        VariantInit(&state);
+        BSTR name = NULL, description = NULL;
+        object->lpVtbl->get_accRole(object, self, &role);
+        object->lpVtbl->get_accState(object, self, &state);
+        object->lpVtbl->get_accName(object, self, &name);
+        object->lpVtbl->get_accDescription(object, self, &description);
+        out(L"item id=%ld role=%ld state=%ld", id, role.vt == VT_I4 ? role.lVal : -1L,
+            state.vt == VT_I4 ? state.lVal : -1L);
+        print_bstr(L"description", description);
+        print_bstr(L"name", name);
+        out(L"\n");
+        SysFreeString(name);
+        SysFreeString(description);
+        if (object != client) object->lpVtbl->Release(object);
+    }
+    client->lpVtbl->Release(client);
+    CoUninitialize();
+    return 0;
+}
+
+static int zero_height(const wchar_t *face, int height) {
+    HDC screen = GetDC(NULL);
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(screen, L"0", 1, &size);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(NULL, screen);
+    out(L"%ld\n", size.cy);
+    return 0;
+}
+
+static int dpi(void) {
+    HDC screen = GetDC(NULL);
+    out(L"%d\n", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(NULL, screen);
+    return 0;
+}
+
+/* One start of a program: from CreateProcess until it first waits for
+ * input with its window shown, in microseconds; then it is asked to close
+ * and waited for. Returns -1 when it did not get there in 60 s. */
+static double timed_start(const wchar_t *program) {
+    STARTUPINFOW startup = {.cb = sizeof startup};
+    PROCESS_INFORMATION process;
+    LARGE_INTEGER frequency, before, after;
+    wchar_t command[MAX_PATH + 3];
+    swprintf(command, MAX_PATH + 3, L"\"%ls\"", program);
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&before);
+    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) return -1;
+    double elapsed = -1;
+    if (WaitForInputIdle(process.hProcess, 60000) == 0) {
+        QueryPerformanceCounter(&after);
+        elapsed = (double)(after.QuadPart - before.QuadPart) * 1e6 / (double)frequency.QuadPart;
+    }
+    /* Its top-level windows are asked to close; the rest is ended. */
+    DWORD id = process.dwProcessId;
+    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == id && IsWindowVisible(w)) PostMessageW(w, WM_CLOSE, 0, 0);
+    }
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return elapsed;
+}
+
+static int compare_doubles(const void *a, const void *b) {
+    double x = *(const double *)a, y = *(const double *)b;
+    return (x > y) - (x < y);
+}
+
+static int start_time(int rounds, const wchar_t *first, const wchar_t *second) {
+    if (rounds < 1 || rounds > 1000) return usage();
+    double *ratios = calloc((size_t)rounds, sizeof *ratios);
+    double *times[2] = {calloc((size_t)rounds, sizeof(double)), calloc((size_t)rounds, sizeof(double))};
+    const wchar_t *programs[2] = {first, second};
+    for (int round = 0; round < rounds; ++round) {
+        /* Alternated, the first one first in every other round, so that a
+         * warmed cache favours neither. */
+        for (int k = 0; k < 2; ++k) {
+            int which = (round + k) % 2;
+            times[which][round] = timed_start(programs[which]);
+            if (times[which][round] < 0) {
+                fwprintf(stderr, L"%ls did not start\n", programs[which]);
+                return 1;
+            }
+        }
+        ratios[round] = times[1][round] / times[0][round];
+    }
+    qsort(ratios, (size_t)rounds, sizeof *ratios, compare_doubles);
+    qsort(times[0], (size_t)rounds, sizeof(double), compare_doubles);
+    qsort(times[1], (size_t)rounds, sizeof(double), compare_doubles);
+    out(L"rounds %d\n%ls: median %.1f ms\n%ls: median %.1f ms\nratio (second/first) median %.2f\n", rounds,
+        first, times[0][rounds / 2] / 1000, second, times[1][rounds / 2] / 1000, ratios[rounds / 2]);
+    return 0;
+}
+
+int wmain(int argc, wchar_t **argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc < 2) return usage();
+    const wchar_t *command = argv[1];
+    if (wcscmp(command, L"wait-window") == 0 && argc == 4)
+        return wait_window(argv[2], wcstoul(argv[3], NULL, 10), TRUE);
+    if (wcscmp(command, L"wait-gone") == 0 && argc == 4)
+        return wait_window(argv[2], wcstoul(argv[3], NULL, 10), FALSE);
+    if (wcscmp(command, L"texts") == 0 && argc == 3) return texts(argv[2]);
+    if (wcscmp(command, L"click") == 0 && argc == 4) return click(argv[2], argv[3]);
+    if (wcscmp(command, L"close") == 0 && argc == 3) return close_window(argv[2]);
+    if (wcscmp(command, L"accessible") == 0 && argc == 3) return accessible(argv[2]);
+    if (wcscmp(command, L"dpi") == 0 && argc == 2) return dpi();
+    if (wcscmp(command, L"zero-height") == 0 && argc == 4) return zero_height(argv[2], _wtoi(argv[3]));
+    if (wcscmp(command, L"start-time") == 0 && argc == 5) return start_time(_wtoi(argv[2]), argv[3], argv[4]);
+    return usage();
+}
