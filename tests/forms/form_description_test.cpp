@@ -1,10 +1,11 @@
 // A bad form description stops the load with a message that names the fault
 // and its line, before the creation event runs. Each row is the good
-// description below with one fault put in.
+// description of small_form.h with one fault put in.
 #include "form_fixture.h"
 #include "forms/button.h"
 #include "forms/form_description.h"
 #include "forms/label.h"
+#include "small_form.h"
 
 #include <gtest/gtest.h>
 
@@ -14,74 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A small form class with two published controls and one handler.
-class TSmallForm : public TForm {
-public:
-    explicit TSmallForm(TApplication *owner) : TForm(owner->Platform()) {}
-
-    TButton *go = nullptr;
-    TLabel *lcount = nullptr;
-    int clicks = 0;
-    int creates = 0;
-
-    void goClick(TObject *) { lcount->setCaption(std::to_string(++clicks)); }
-    void formCreate(TObject *) { ++creates; }
-
-    // A second button, published only for the descriptions that hold one.
-    TButton *stop = nullptr;
-    bool publishesStop = false;
-
-    TPublished published() {
-        TPublished p;
-        p.className = "TSmallForm";
-        p.field("go", go);
-        if (publishesStop) p.field("stop", stop);
-        p.field("lcount", lcount);
-        p.method("goClick", this, &TSmallForm::goClick);
-        p.method("formCreate", this, &TSmallForm::formCreate);
-        return p;
-    }
-
-    void load(const std::string &text) { loadDescriptionText(text, "SMALL", published()); }
-};
-
-const std::string goodDescription = R"(object Small: TSmallForm
-  Left = 10
-  Top = 20
-  Width = 300
-  Height = 200
-  Caption = 'It''s small'
-  Color = clNavy
-  OnCreate = formCreate
-  PixelsPerInch = 120
-  TextHeight = 16
-  object lcount: TLabel
-    Left = 8
-    Top = 40
-    Width = 9
-    Height = 19
-    Caption = 'n'#252'mber'
-    Color = clNavy
-    Font.Charset = DEFAULT_CHARSET
-    Font.Color = clYellow
-    Font.Height = -17
-    Font.Name = 'Arial'
-    Font.Style = [fsBold]
-    ParentColor = False
-    ParentFont = False
-  end
-  object go: TButton
-    Left = 8
-    Top = 8
-    Width = 75
-    Height = 25
-    Caption = '&Go'
-    TabOrder = 0
-    OnClick = goClick
-  end
-end
-)";
 
 // The good description with its first `from` replaced.
 std::string replaced(const std::string &from, const std::string &to) {
