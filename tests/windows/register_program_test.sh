@@ -198,8 +198,8 @@ layout_96 | layout_120 | layout_144)
     form_font=$(((-13 * dpi - 60) / 120))
     H=$(wintool zero-height "MS Sans Serif" "$form_font")
     [ "$(child_field "$title" '^window' rect)" = 192,120,583,604 ] || wine_fail "the window moved or changed size"
-    for spec in "a 40 128 25 25" "change 136 400 75 25" "point 72 496 25 25"; do
-        read -r name left top width height <<<"$spec"
+    for design in "a 40 128 25 25" "change 136 400 75 25" "point 72 496 25 25"; do
+        read -r name left top width height <<<"$design"
         want="$(scaled "$left"),$(scaled "$top"),$(($(scaled $((left + width))) - $(scaled "$left")))"
         want+=",$(($(scaled $((top + height))) - $(scaled "$top")))"
         seen=$(child_field "$title" "^child id=${button_id[$name]} " rect)
