@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Checks that an installed program loads the register's library, and Qt with
-# it, from the tree it is installed in: its run path is relative to itself,
-# and started with a platform plug-in that does not exist it gets as far as
-# Qt's platform start, which says so in one line.
+# Checks that a program, built or installed, loads the register's library,
+# and Qt with it, from the tree it is in: it has no run path (the library is
+# found from the program's own place), and started with a platform plug-in
+# that does not exist it gets as far as Qt's platform start, which says so in
+# one line. Then the order in which the library's look-ups search: its own
+# libraries first when nothing else is loaded, and a preloaded library still
+# in front of them when one is; the second holds only if the program has no
+# copy of a C library variable for the libraries to bind to.
 # Usage: check_program_loads.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -12,12 +16,50 @@ fail() {
     exit 1
 }
 
-runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
-[ -n "$runpath" ] || fail "$program has no run path to find the register's library by"
-tr ':' '\n' <<<"$runpath" | grep -qv '^\$ORIGIN' && fail "$program searches outside its own tree: $runpath"
+dynamic=$(readelf -d "$program")
+grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "$program has a run path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
+copies=$(readelf -rW "$program" | grep -E 'R_X86_64_COPY' || true)
+[ -z "$copies" ] || fail "$program holds copies of library variables: $copies"
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+# Runs the program to Qt's platform start with the dynamic linker's record
+# of each object's scopes; prints the first scope of the register's library.
+first_scope_of_library() {
+    set +e
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH QT_QPA_PLATFORM=nosuch \
+        LD_DEBUG=scopes LD_DEBUG_OUTPUT="$folder/scopes" "$@" "$program" 2>&1 >/dev/null)
+    rc=$?
+    set -e
+    [ "$rc" -eq 1 ] || fail "$program ended with exit code $rc, not 1: $err"
+    grep -qF 'there is no Qt platform plug-in "nosuch"' <<<"$err" || fail "$program did not get to Qt's platform start: $err"
+    cat "$folder"/scopes.* | grep -A1 'object=.*/libcashreg\.so ' | sed -n 's/.*scope 0: //p' | head -1
+    rm -f "$folder"/scopes.*
+}
+
+# A program built with a sanitizer needs its run-time too, which must stay
+# in front as a preloaded library does.
+needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$dynamic" | tr '\n' ' ')
+own=$(first_scope_of_library)
+if [ "$needed" = "libc.so.6 " ]; then
+    [[ "$own" == */libcashreg.so\ * ]] || fail "with nothing preloaded, the library's look-ups do not search its own libraries first: $own"
+else
+    [[ "$own" != */libcashreg.so* ]] || fail "$program needs $needed, yet the library's look-ups search its own libraries first: $own"
+fi
+
+preload=$(ldconfig -p | sed -n 's/^\s*libz\.so\.1 (libc6,x86-64) => //p' | head -1)
+[ -n "$preload" ] || fail "no libz.so.1 to preload"
+preloaded=$(first_scope_of_library LD_PRELOAD="$preload")
+[[ "$preloaded" == *"$preload"* && "$preloaded" != */libcashreg.so* ]] ||
+    fail "with $preload preloaded, the library's look-ups do not search it first: $preloaded"
+
+# Alone in a folder, without its library: one line that says where it looked.
+cp "$program" "$folder/cashreg"
 set +e
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH QT_QPA_PLATFORM=nosuch "$program" 2>&1 >/dev/null)
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$folder/cashreg" 2>&1 >/dev/null)
 rc=$?
 set -e
-[ "$rc" -eq 1 ] || fail "$program ended with exit code $rc, not 1: $err"
-grep -qF 'there is no Qt platform plug-in "nosuch"' <<<"$err" || fail "$program did not get to Qt's platform start: $err"
+[ "$rc" -eq 1 ] || fail "without its library the program ended with exit code $rc, not 1: $err"
+[ "$(grep -c '' <<<"$err")" -eq 1 ] || fail "without its library the program did not say so in one line: $err"
+grep -qF "cashreg: the register cannot be loaded: libcashreg.so is neither in " <<<"$err" && grep -qF "in $folder/" <<<"$err" ||
+    fail "without its library the program did not say where it looked: $err"
