@@ -14,7 +14,7 @@ bash "$tree/scripts/setup.sh" test
 cd "$tree"
 source scripts/configure.sh
 configure "$build" -DCASHREG_BENCHMARKS=ON
-cmake --build "$build" -j"$(nproc)" --target cashreg baseline_program first_paint bench_click \
+cmake --build "$build" -j"$(nproc)" --target cashreg cashreg_unpreloaded baseline_program first_paint bench_click \
     click_instructions bench_tender_growth bench_text_routines >/dev/null
 
 source bench/plain_start.sh
@@ -50,10 +50,12 @@ row "peak resident memory, KiB" "$reg_kib" "$base_kib" "$(ratio_of peak_rss)" "g
 
 # The same start-ups in instructions, which do not move from run to run:
 # from exec until the program sits idle with its window painted and its
-# deferred start-up work done.
+# deferred start-up work done. The register is counted as it starts with
+# nothing preloaded, though valgrind preloads its own core
+# (bench/CMakeLists.txt).
 source bench/startup_instructions.sh
 base_start_ir=$(startup_instructions "$build/bench/baseline_program" | cut -d" " -f2)
-reg_start_ir=$(startup_instructions "$build/src/cashreg" | cut -d" " -f2)
+reg_start_ir=$(startup_instructions "$build/bench/cashreg_unpreloaded" | cut -d" " -f2)
 row "start-up until idle, instructions" "$reg_start_ir" "$base_start_ir" "$(ratio "$reg_start_ir" "$base_start_ir")" \
     "for scale"
 kill "$server_pid"
