@@ -4,8 +4,6 @@
 
 #if QT_CONFIG(xcb)
 #include "qt/x11_calls.h"
-
-#include <cstdlib>
 #endif
 
 bool requestDetectableAutoRepeat() {
@@ -14,19 +12,23 @@ bool requestDetectableAutoRepeat() {
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     const X11Calls &x = x11Calls();
     if (!connection || !x.hasKeyboardExtension()) return false;
+    // Qt has looked the keyboard extension up on this connection, so this
+    // answer is at hand; a request to an extension the server lacks would
+    // close the connection.
+    const xcb_query_extension_reply_t *extension = x.getExtensionData(connection, x.xkbExtension);
+    if (!extension || !extension->present) return false;
     // The flag belongs to this client's connection, the one Qt reads its
-    // events from; Qt has already taken the keyboard extension into use on it.
-    xcb_xkb_use_extension_reply_t *use =
-        x.xkbUseExtensionReply(connection, x.xkbUseExtension(connection, 1, 0), nullptr);
-    const bool hasXkb = use && use->supported;
-    std::free(use);
-    if (!hasXkb) return false;
+    // events from; Qt has already taken the extension into use on it, and
+    // asking again is harmless. The requests are sent and their replies
+    // left unread: waiting for them would hold start-up for two trips to
+    // the server, and nothing changes with the answer.
+    const unsigned int use = x.xkbUseExtension(connection, 1, 0).sequence;
+    x.discardReply(connection, use);
     const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    xcb_xkb_per_client_flags_reply_t *reply = x.xkbPerClientFlagsReply(
-        connection, x.xkbPerClientFlags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
-    const bool granted = reply && (reply->value & flag);
-    std::free(reply);
-    return granted;
+    const unsigned int flags =
+        x.xkbPerClientFlags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0).sequence;
+    x.discardReply(connection, flags);
+    return true;
 #else
     return false;
 #endif

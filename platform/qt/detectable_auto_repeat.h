@@ -7,5 +7,6 @@
 // fails, and then hands on a release the user never made. Asked for
 // detectable auto-repeat, the server sends a held key's repeats as presses
 // alone and a release only when the key really goes up, so every release the
-// program sees is a real one. Does nothing off X; whether the server agreed.
+// program sees is a real one. Does nothing off X or without the server's
+// keyboard extension; whether it was asked.
 bool requestDetectableAutoRepeat();

@@ -26,23 +26,39 @@ FrameExtents::FrameExtents(QWindow *window, std::function<void()> changed)
     const X11Calls &x = x11Calls();
     if (!x11 || !x11->connection() || !x.hasProperties()) return;
     connection_ = x11->connection();
-    const xcb_intern_atom_cookie_t cookie =
-        x.internAtom(connection_, 0, sizeof frameExtentsName - 1, frameExtentsName);
-    ReplyPtr<xcb_intern_atom_reply_t> reply(x.internAtomReply(connection_, cookie, nullptr));
-    if (!reply) {
-        connection_ = nullptr;
-        return;
-    }
-    atom_ = reply->atom;
+    // The window is being shown: the answer is read when the frame is first
+    // asked for, once the server has had time to send it, so that showing
+    // the window does not wait a trip to the server.
+    atomRequest_ = x.internAtom(connection_, 0, sizeof frameExtentsName - 1, frameExtentsName).sequence;
+    atomPending_ = true;
     qApp->installNativeEventFilter(this);
 }
 
+bool FrameExtents::atomKnown() const {
+    if (atomPending_) {
+        atomPending_ = false;
+        xcb_intern_atom_cookie_t cookie{atomRequest_};
+        ReplyPtr<xcb_intern_atom_reply_t> reply(x11Calls().internAtomReply(connection_, cookie, nullptr));
+        if (reply) {
+            atom_ = reply->atom;
+        } else {
+            qApp->removeNativeEventFilter(const_cast<FrameExtents *>(this));
+            connection_ = nullptr;
+        }
+    }
+    return connection_ != nullptr;
+}
+
 FrameExtents::~FrameExtents() {
-    if (connection_ && qApp) qApp->removeNativeEventFilter(this);
+    // Without the application its display connection has gone too.
+    if (!connection_ || !qApp) return;
+    // An answer never asked for would wait in the client library for good.
+    if (atomPending_ && x11Calls().discardReply) x11Calls().discardReply(connection_, atomRequest_);
+    qApp->removeNativeEventFilter(this);
 }
 
 QMargins FrameExtents::current() const {
-    if (connection_ && window_->handle()) {
+    if (connection_ && atomKnown() && window_->handle()) {
         const X11Calls &x = x11Calls();
         const auto id = static_cast<xcb_window_t>(window_->winId());
         const xcb_get_property_cookie_t cookie =
@@ -66,6 +82,7 @@ bool FrameExtents::nativeEventFilter(const QByteArray &eventType, void *message,
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-    if (notify->atom == atom_ && notify->window == static_cast<xcb_window_t>(window_->winId())) changed_();
+    if (notify->window == static_cast<xcb_window_t>(window_->winId()) && atomKnown() && notify->atom == atom_)
+        changed_();
     return false;
 }

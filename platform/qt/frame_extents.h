@@ -29,8 +29,15 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    // The property's atom, once the server's answer to the request the
+    // constructor sent is in; false, and nothing more to read, without one.
+    bool atomKnown() const;
+
     QWindow *window_;
     std::function<void()> changed_;
-    struct xcb_connection_t *connection_ = nullptr;
-    std::uint32_t atom_ = 0;
+    // Filled in by the first question that needs the atom.
+    mutable struct xcb_connection_t *connection_ = nullptr;
+    mutable unsigned int atomRequest_ = 0;
+    mutable bool atomPending_ = false;
+    mutable std::uint32_t atom_ = 0;
 };

@@ -22,10 +22,11 @@ const X11Calls &x11Calls() {
         take(core, "xcb_get_property_reply", c.getPropertyReply);
         take(core, "xcb_get_property_value", c.getPropertyValue);
         take(core, "xcb_get_property_value_length", c.getPropertyValueLength);
+        take(core, "xcb_get_extension_data", c.getExtensionData);
+        take(core, "xcb_discard_reply", c.discardReply);
+        take(keyboard, "xcb_xkb_id", c.xkbExtension);
         take(keyboard, "xcb_xkb_use_extension", c.xkbUseExtension);
-        take(keyboard, "xcb_xkb_use_extension_reply", c.xkbUseExtensionReply);
         take(keyboard, "xcb_xkb_per_client_flags", c.xkbPerClientFlags);
-        take(keyboard, "xcb_xkb_per_client_flags_reply", c.xkbPerClientFlagsReply);
         return c;
     }();
     return calls;

@@ -20,17 +20,18 @@ struct X11Calls {
     decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
     decltype(&xcb_get_property_value) getPropertyValue = nullptr;
     decltype(&xcb_get_property_value_length) getPropertyValueLength = nullptr;
+    decltype(&xcb_get_extension_data) getExtensionData = nullptr;
+    decltype(&xcb_discard_reply) discardReply = nullptr;
+    xcb_extension_t *xkbExtension = nullptr;
     decltype(&xcb_xkb_use_extension) xkbUseExtension = nullptr;
-    decltype(&xcb_xkb_use_extension_reply) xkbUseExtensionReply = nullptr;
     decltype(&xcb_xkb_per_client_flags) xkbPerClientFlags = nullptr;
-    decltype(&xcb_xkb_per_client_flags_reply) xkbPerClientFlagsReply = nullptr;
 
     bool hasProperties() const {
         return internAtom && internAtomReply && getProperty && getPropertyReply && getPropertyValue &&
                getPropertyValueLength;
     }
     bool hasKeyboardExtension() const {
-        return xkbUseExtension && xkbUseExtensionReply && xkbPerClientFlags && xkbPerClientFlagsReply;
+        return getExtensionData && discardReply && xkbExtension && xkbUseExtension && xkbPerClientFlags;
     }
 };
 
