@@ -58,11 +58,13 @@ orca_pid=""
 xdotool key Return
 # Switched on again with the screen reader started again, the register tells
 # again from a moment that only Orca sees: the focus is moved away and back
-# until Orca says it.
+# until Orca says it. On a busy machine the accessibility registry can still
+# be waiting on the Orca that ended, and Qt holds each key for the
+# registry's answer until its bus call gives up; the tries span that.
 switch_accessibility true
 start_orca
 spoken=""
-for _ in $(seq 10); do
+for _ in $(seq 20); do
     before=$(times_heard "Add Chunder Burger push button.")
     xdotool key --delay 50 Tab shift+Tab
     if poll 3 eval '[ "$(times_heard "Add Chunder Burger push button.")" -gt "$before" ]'; then
