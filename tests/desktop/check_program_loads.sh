@@ -18,8 +18,6 @@ fail() {
 
 dynamic=$(readelf -d "$program")
 grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "$program has a run path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
-copies=$(readelf -rW "$program" | grep -E 'R_X86_64_COPY' || true)
-[ -z "$copies" ] || fail "$program holds copies of library variables: $copies"
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -38,20 +36,22 @@ first_scope_of_library() {
 }
 
 # A program built with a sanitizer needs its run-time too, which must stay
-# in front as a preloaded library does.
+# in front as a preloaded library does (and which refuses to start behind
+# another preloaded library, so it stands for one here).
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$dynamic" | tr '\n' ' ')
 own=$(first_scope_of_library)
 if [ "$needed" = "libc.so.6 " ]; then
+    copies=$(readelf -rW "$program" | grep -E 'R_X86_64_COPY' || true)
+    [ -z "$copies" ] || fail "$program holds copies of C library variables: $copies"
     [[ "$own" == */libcashreg.so\ * ]] || fail "with nothing preloaded, the library's look-ups do not search its own libraries first: $own"
+    preload=$(ldconfig -p | sed -n 's/^\s*libz\.so\.1 (libc6,x86-64) => //p' | head -1)
+    [ -n "$preload" ] || fail "no libz.so.1 to preload"
+    preloaded=$(first_scope_of_library LD_PRELOAD="$preload")
+    [[ "$preloaded" == *"$preload"* && "$preloaded" != */libcashreg.so* ]] ||
+        fail "with $preload preloaded, the library's look-ups do not search it first: $preloaded"
 else
     [[ "$own" != */libcashreg.so* ]] || fail "$program needs $needed, yet the library's look-ups search its own libraries first: $own"
 fi
-
-preload=$(ldconfig -p | sed -n 's/^\s*libz\.so\.1 (libc6,x86-64) => //p' | head -1)
-[ -n "$preload" ] || fail "no libz.so.1 to preload"
-preloaded=$(first_scope_of_library LD_PRELOAD="$preload")
-[[ "$preloaded" == *"$preload"* && "$preloaded" != */libcashreg.so* ]] ||
-    fail "with $preload preloaded, the library's look-ups do not search it first: $preloaded"
 
 # Alone in a folder, without its library: one line that says where it looked.
 cp "$program" "$folder/cashreg"
