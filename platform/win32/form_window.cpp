@@ -254,13 +254,6 @@ LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         if (accessibleObjectMaker)
             if (const LRESULT object = accessibleObjectMaker(*this, wparam, lparam)) return object;
         break;
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    case WM_ENDSESSION:
-        // The session ends: the program ends now, as a closed register
-        // does, before the system ends it.
-        if (wparam) ExitProcess(0);
-        return 0;
     default:
         break;
     }

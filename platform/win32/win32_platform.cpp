@@ -33,6 +33,9 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wparam, 
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
+        // The session ends: the program ends now, as a closed register
+        // does, before the system ends it. Every top-level window hears
+        // this; this one lives as long as the program, so it alone answers.
         if (wparam) ExitProcess(0);
         return 0;
     default:
