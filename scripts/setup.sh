@@ -28,6 +28,7 @@ test_packages=(
     imagemagick
     libx11-dev
     libxdamage-dev
+    libxtst-dev
     libxcb1-dev
     openbox
     wmctrl

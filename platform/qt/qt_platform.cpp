@@ -11,8 +11,10 @@
 #include "qt/button_widget.h"
 #include "qt/detectable_auto_repeat.h"
 #include "qt/form_window.h"
+#include "qt/input_order.h"
 #include "qt/label_widget.h"
 #include "qt/modal_box.h"
+#include "qt/ordered_application.h"
 #include "qt/qt_font.h"
 #include "qt/session/qt_scaling_environment.h"
 #include "qt/session/settings_watcher.h"
@@ -69,8 +71,11 @@ QtPlatform::QtPlatform(const char *programPath) : programPath_(programPath ? pro
     // layout, so Qt's scaling stays off, whatever the environment asks.
     switchOffQtScaling();
     argv_[0] = programPath_.data();
-    qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    qapp_ = std::make_unique<OrderedApplication>(argc_, argv_);
     startup::qtStarted();
+    // Keys and clicks in the order they were made, a screen reader hearing
+    // the keys or not.
+    new InputOrder(qapp_.get());
     // A held Space clicks its button once, on the real release.
     requestDetectableAutoRepeat();
     // A Wayland shell finds the window's name and icon by this id.

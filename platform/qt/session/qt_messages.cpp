@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -68,7 +70,19 @@ const QRegularExpression &brokenXConnection() {
 constexpr int displayWentAway = 1;
 constexpr int outOfMemory = 3;
 
+// What the accessibility bridge says: its own category, and the warnings it
+// gives without one.
+bool aboutAccessibility(const QMessageLogContext &context, const QString &text) {
+    if (context.category && std::string_view(context.category).starts_with("qt.accessibility")) return true;
+    static const QRegularExpression bridge(QStringLiteral(
+        "^(QSpiApplication::|Accessibility encountered a DBus error|Could not find Accessibility|AT-SPI)"));
+    return bridge.match(text).hasMatch();
+}
+
+std::atomic<bool> accessibilitySaid{false};
+
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type != QtFatalMsg && aboutAccessibility(context, text) && accessibilitySaid.exchange(true)) return;
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         endWithLine(QStringLiteral("cashreg: cannot go on without a thread Qt needs: ") + text);
     }
@@ -103,6 +117,13 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 } // namespace
+
+void sayOnceAboutAccessibility(const QString &line) {
+    if (accessibilitySaid.exchange(true)) return;
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    [[maybe_unused]] const ssize_t n =
+        ::write(heldstderr::userDescriptor(), bytes.constData(), size_t(bytes.size()));
+}
 
 void beginPlatformStart() {
     std::lock_guard lock(guard);

@@ -17,6 +17,10 @@
 // program, it halts at once with exit code 0, as it does when the X display
 // goes away.
 //
+// The accessibility bridge complains on every key while the accessibility
+// registry is slow or gone, and on every call that fails; of all that is
+// said about accessibility, one line a run reaches standard error.
+//
 // One message handler does all of this; every other message goes on to the
 // handler there was before.
 #pragma once
@@ -40,5 +44,9 @@ void platformStarted();
 QString missingPlatformLine(const QStringList &messages, const QString &display,
                             const QString &waylandDisplay, const QString &fatalMessage,
                             const QString &written = {});
+
+// Says a line about accessibility on standard error, unless one has been
+// said already in this run.
+void sayOnceAboutAccessibility(const QString &line);
 
 } // namespace qtmessages
