@@ -147,8 +147,9 @@ void InputOrder::answered(quint64 serial, const QDBusMessage &answer) {
     if (answer.type() == QDBusMessage::ErrorMessage && !saidRegistryIsLate_) {
         saidRegistryIsLate_ = true;
         qtmessages::sayOnceAboutAccessibility(
-            QStringLiteral("cashreg: the accessibility registry did not answer for a key (%1); keys wait at most "
-                           "%2 ms for it")
+            QStringLiteral(
+                "cashreg: the accessibility registry did not answer for a key (%1); keys wait at most "
+                "%2 ms for it")
                 .arg(answer.errorName())
                 .arg(answerLimitMs));
     }

@@ -20,6 +20,7 @@
 #include "qt/session/settings_watcher.h"
 #include "qt/session/startup_guard.h"
 #include "qt/session/termination_signals.h"
+#include "qt/window_destroyed_watch.h"
 #include "rtl/regional_settings.h"
 
 #include <QApplication>
@@ -148,8 +149,12 @@ std::unique_ptr<BevelPeer> QtPlatform::createBevelPeer(TBevel &bevel, FormPeer &
 
 void QtPlatform::run(TForm &mainForm) {
     termination_loop_starting();
-    static_cast<FormWindow &>(mainForm.peer()).show();
-    QApplication::exec();
+    auto &window = static_cast<FormWindow &>(mainForm.peer());
+    window.show();
+    {
+        const WindowDestroyedWatch watch(window);
+        QApplication::exec();
+    }
     termination_loop_ended();
 }
 

@@ -77,7 +77,8 @@ int modifiers(const QKeyEvent &key) {
 
 QDBusMessage notifyListeners(const QKeyEvent &key) {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
+        QStringLiteral("org.a11y.atspi.Registry"),
+        QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
         QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
     const QString name = keyName(key);
     // (type, keysym, key code, modifiers, time in ms, text, whether it is text)

@@ -15,7 +15,8 @@
 //
 // When the connection to the Wayland compositor breaks under the running
 // program, it halts at once with exit code 0, as it does when the X display
-// goes away.
+// goes away; when the compositor ends it for a protocol error, or it fails
+// otherwise, likewise, with one line that says so instead of Qt's.
 //
 // The accessibility bridge complains on every key while the accessibility
 // registry is slow or gone, and on every call that fails; of all that is

@@ -160,7 +160,13 @@ std::string bridgeAddress() {
 
 Answer keepBridgeOffSilentBus(std::chrono::milliseconds limit) {
     const std::string address = bridgeAddress();
-    if (address.empty()) return Answer::absent;
+    if (address.empty()) {
+        // With no session bus named, libdbus would start one itself
+        // (through dbus-launch, with the X display), which outlives the
+        // register; the register never starts a bus of its own.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        return Answer::absent;
+    }
     const Answer answer = probe(address, limit);
     if (answer != Answer::silent) return answer;
     // An address of no known kind makes every D-Bus client in the process
