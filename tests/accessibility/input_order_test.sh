@@ -73,7 +73,16 @@ start_focused_register
 client clear_then_digit || fail "an accessible Clear and a digit did not arrive in order"
 expect_register_exit "Exit was pressed"
 at_most_one_line
-# Orca ends as a terminate signal ends it, after saying goodbye; nothing of
-# it is left writing into the session's folders.
-[ "$listener" = orca ] && stop_orca
+# Orca is ended, and waited for, so that nothing of it is left writing into
+# the session's folders: a terminate signal first, as a desktop ends it;
+# one busy with what it was told lately may not get to it in time.
+if [ "$listener" = orca ]; then
+    orca_child=$(pgrep -P "$orca_pid" || true)
+    if [ -n "$orca_child" ]; then
+        kill -TERM "$orca_child" 2>/dev/null || true
+        poll 10 eval '! kill -0 "$orca_child" 2>/dev/null' || kill -KILL "$orca_child" 2>/dev/null || true
+    fi
+    poll 10 eval '! kill -0 "$orca_pid" 2>/dev/null' || fail "Orca did not end"
+    orca_pid=""
+fi
 echo "input order test with the $listener listener passed"
