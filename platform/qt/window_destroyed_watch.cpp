@@ -16,7 +16,8 @@ WindowDestroyedWatch::WindowDestroyedWatch(QWidget &window) : window_(window) {
 }
 
 WindowDestroyedWatch::~WindowDestroyedWatch() {
-    if (installed_ && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (installed_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 bool WindowDestroyedWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
@@ -28,7 +29,8 @@ bool WindowDestroyedWatch::nativeEventFilter(const QByteArray &eventType, void *
     // this watch is gone; while it runs, the window went by another's hand.
     if (!window_.testAttribute(Qt::WA_WState_Created) || destroyed->window != xcb_window_t(window_.winId()))
         return false;
-    static const char line[] = "cashreg: the register window was destroyed by another program; the register ends\n";
+    static const char line[] =
+        "cashreg: the register window was destroyed by another program; the register ends\n";
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line, sizeof line - 1);
     std::fflush(nullptr);
     std::_Exit(0);

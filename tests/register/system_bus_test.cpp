@@ -31,8 +31,8 @@ public:
     bool start() {
         daemon_ = std::make_unique<QProcess>();
         daemon_->start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + address(),
-                        QStringLiteral("--print-address=1")});
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--address=") + address(), QStringLiteral("--print-address=1")});
         if (!daemon_->waitForReadyRead(10000)) return false;
         service_ = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

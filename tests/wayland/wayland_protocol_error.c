@@ -49,7 +49,9 @@ static void break_protocol_once(struct wl_display *display) {
     memcpy(&marshal, &m, sizeof marshal);
     memcpy(&flush, &f, sizeof flush);
     struct wl_proxy *made = marshal((struct wl_proxy *)display, display_get_registry, registry, 1, 0, NULL);
-    if (made) marshal(made, registry_bind, compositor, 1, 0, (uint32_t)unannounced_global, compositor->name, 1u, NULL);
+    if (made)
+        marshal(made, registry_bind, compositor, 1, 0, (uint32_t)unannounced_global, compositor->name, 1u,
+                NULL);
     flush(display);
 }
 
