@@ -32,4 +32,8 @@ std::string bridgeAddress();
 // starting one. Returns what the probe found.
 Answer keepBridgeOffSilentBus(std::chrono::milliseconds limit);
 
+// The session bus that was silent at start, and whose place a stand-in
+// inside the process took (stand_in_bus.h); empty when there is none.
+std::string silentAtStart();
+
 } // namespace sessionbus
