@@ -28,6 +28,7 @@ test_packages=(
     imagemagick
     libx11-dev
     libxdamage-dev
+    libxtst-dev
     libxcb1-dev
     openbox
     wmctrl
@@ -44,6 +45,7 @@ test_packages=(
     man-db
     # the accessibility bus, an AT-SPI client and the screen reader
     dbus
+    dbus-x11
     at-spi2-core
     python3-pyatspi
     gir1.2-atspi-2.0

@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <link.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/auxv.h>
 #include <unistd.h>
@@ -50,9 +51,10 @@ static int open_standard_descriptors(void) {
     return 1;
 }
 
-/* One line on standard error, in up to three pieces. */
-static void say(const char *first, const char *second, const char *third) {
-    const char *pieces[] = {"cashreg: ", first, second, third, "\n"};
+/* One line on standard error, in up to five pieces. */
+static void say5(const char *first, const char *second, const char *third, const char *fourth,
+                 const char *fifth) {
+    const char *pieces[] = {"cashreg: ", first, second, third, fourth, fifth, "\n"};
     for (size_t i = 0; i < sizeof pieces / sizeof pieces[0]; ++i) {
         const char *piece = pieces[i] ? pieces[i] : "";
         size_t left = strlen(piece);
@@ -64,6 +66,10 @@ static void say(const char *first, const char *second, const char *third) {
             left -= (size_t)written;
         }
     }
+}
+
+static void say(const char *first, const char *second, const char *third) {
+    say5(first, second, third, NULL, NULL);
 }
 
 static int cannot_load(void) {
@@ -120,6 +126,28 @@ static void *load_register(const char *path) {
     return dlmopen(LM_ID_BASE, path, mode);
 }
 
+/* The program's own file, with symbolic links followed, as the dynamic
+   linker finds a program's folder: what /proc/self/exe names, or, where
+   /proc is not mounted (a container, a sandbox), the name the program was
+   started by, which the kernel passes in the auxiliary vector, resolved from
+   the folder it was started in. False, having said why, when neither can be
+   had. */
+static int own_file(char path[PATH_MAX]) {
+    const ssize_t length = readlink("/proc/self/exe", path, PATH_MAX);
+    if (length > 0 && (size_t)length < PATH_MAX) {
+        path[length] = '\0';
+        return 1;
+    }
+    const int proc_error = length < 0 ? errno : ENAMETOOLONG;
+    const char *started_as = (const char *)getauxval(AT_EXECFN);
+    if (started_as && realpath(started_as, path)) return 1;
+    say5("the register cannot be loaded: its own file is found neither from /proc/self/exe (",
+         strerror(proc_error), ") nor from the name it was started by",
+         started_as && *started_as ? ", which leads to no file: " : " (the system gave none)",
+         started_as && *started_as ? started_as : NULL);
+    return 0;
+}
+
 int main(int argc, char **argv) {
     /* Without /dev/null nothing can stand in for a closed descriptor; going
        on could write into whatever took its number. */
@@ -129,16 +157,8 @@ int main(int argc, char **argv) {
     }
     termination_end_at_once();
 
-    /* The program's own file, with symbolic links followed, as the dynamic
-       linker finds a program's folder. */
     char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || (size_t)length >= sizeof path) {
-        say("the register cannot be loaded: its own file cannot be read from /proc/self/exe: ",
-            length < 0 ? strerror(errno) : "the name is too long", NULL);
-        return 1;
-    }
-    path[length] = '\0';
+    if (!own_file(path)) return 1;
     char *folder_end = strrchr(path, '/') + 1;
     const size_t room = sizeof path - (size_t)(folder_end - path);
 

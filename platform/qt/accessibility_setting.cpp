@@ -11,6 +11,11 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 const QString statusService = QStringLiteral("org.a11y.Bus");
@@ -19,6 +24,8 @@ const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 // The name Qt's bridge gives its connection to the accessibility bus.
 const QString bridgeBusName = QStringLiteral("a11y");
+// The register's own connection to a session bus that answered late.
+const QString lateSessionBusName = QStringLiteral("cashreg_late_session_bus");
 
 // The bridge's connection object in Qt 6.4, known by its class name and by
 // the two members used here: the slot that reads the setting and acts on
@@ -81,11 +88,72 @@ void AccessibilitySetting::start() {
     // A session bus that did not connect, or a Qt that builds its bridge
     // another way: nothing to follow.
     if (!bridgeConnection_) return;
-    QDBusConnection::sessionBus().connect(statusService, statusPath, propertiesInterface,
-                                          QStringLiteral("PropertiesChanged"), this,
-                                          SLOT(statusChanged(QString, QVariantMap, QStringList)));
+    // The bridge was made on the stand-in of a session bus that was silent
+    // at start: the setting is followed once the bus answers.
+    if (const std::string silent = sessionbus::silentAtStart(); !silent.empty()) {
+        reachLateBus(silent);
+        return;
+    }
+    follow();
+}
+
+void AccessibilitySetting::follow() {
+    session().connect(statusService, statusPath, propertiesInterface, QStringLiteral("PropertiesChanged"),
+                      this, SLOT(statusChanged(QString, QVariantMap, QStringList)));
     // A change between the bridge's reading and the subscription.
     readSetting();
+}
+
+QDBusConnection AccessibilitySetting::session() const {
+    return lateBusName_.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(lateBusName_);
+}
+
+// Where a thread that looks at the late bus leaves its result: the setting's
+// watch may have gone by then.
+struct AccessibilitySetting::Mailbox {
+    std::mutex guard;
+    AccessibilitySetting *setting = nullptr;
+};
+
+// Looks at the silent bus every second, off the main thread, until it
+// answers, and connects to it there (libdbus connects with a wait of its
+// own).
+void AccessibilitySetting::reachLateBus(const std::string &address) {
+    if (!mailbox_) {
+        mailbox_ = std::make_shared<Mailbox>();
+        mailbox_->setting = this;
+    }
+    std::thread([mailbox = mailbox_, address] {
+        bool connected = false;
+        for (;;) {
+            if (sessionbus::probe(address, std::chrono::milliseconds(1000)) == sessionbus::Answer::answers) {
+                connected = QDBusConnection::connectToBus(QString::fromStdString(address), lateSessionBusName)
+                                .isConnected();
+                if (connected) break;
+                QDBusConnection::disconnectFromBus(lateSessionBusName);
+            }
+            {
+                std::lock_guard lock(mailbox->guard);
+                if (!mailbox->setting) return;
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        std::lock_guard lock(mailbox->guard);
+        if (mailbox->setting)
+            QMetaObject::invokeMethod(
+                mailbox->setting,
+                [setting = mailbox->setting] {
+                    setting->lateBusName_ = lateSessionBusName;
+                    setting->follow();
+                },
+                Qt::QueuedConnection);
+    }).detach();
+}
+
+AccessibilitySetting::~AccessibilitySetting() {
+    if (!mailbox_) return;
+    std::lock_guard lock(mailbox_->guard);
+    mailbox_->setting = nullptr;
 }
 
 void AccessibilitySetting::statusChanged(const QString &interface, const QVariantMap &, const QStringList &) {
@@ -99,7 +167,7 @@ void AccessibilitySetting::readSetting() {
     call << statusInterface;
     // Asking must not start the desktop's accessibility service.
     call.setAutoStartService(false);
-    auto *answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    auto *answer = new QDBusPendingCallWatcher(session().asyncCall(call), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<QVariantMap> reply = *finished;
         finished->deleteLater();
@@ -109,6 +177,7 @@ void AccessibilitySetting::readSetting() {
 
 void AccessibilitySetting::apply(bool enabled) {
     if (!bridgeConnection_ || enabled == QAccessible::isActive()) return;
+    if (!lateBusName_.isEmpty()) return applyOnLateBus(enabled);
     // The bridge's connection object reads the setting again: turned on, it
     // asks for the accessibility bus and turns the bridge on once connected;
     // turned off, it turns the bridge off, which stays connected, silent.
@@ -119,4 +188,28 @@ void AccessibilitySetting::apply(bool enabled) {
     if (enabled && !QAccessible::isActive() && QDBusConnection(bridgeBusName).isConnected())
         QMetaObject::invokeMethod(bridgeConnection_, "enabledChanged", Qt::DirectConnection,
                                   Q_ARG(bool, true));
+}
+
+// The bridge's own reading goes to the stand-in, so it is told directly:
+// given the accessibility bus the late session bus names, and turned on or
+// off.
+void AccessibilitySetting::applyOnLateBus(bool enabled) {
+    if (!enabled || QDBusConnection(bridgeBusName).isConnected()) {
+        QMetaObject::invokeMethod(bridgeConnection_, "enabledChanged", Qt::DirectConnection,
+                                  Q_ARG(bool, enabled));
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(statusService, statusPath, statusService,
+                                                       QStringLiteral("GetAddress"));
+    auto *answer = new QDBusPendingCallWatcher(session().asyncCall(call), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        const QDBusPendingReply<QString> reply = *finished;
+        finished->deleteLater();
+        if (reply.isError() || reply.value().isEmpty() || !bridgeConnection_) return;
+        QMetaObject::invokeMethod(bridgeConnection_, "connectA11yBus", Qt::DirectConnection,
+                                  Q_ARG(QString, reply.value()));
+        if (QDBusConnection(bridgeBusName).isConnected())
+            QMetaObject::invokeMethod(bridgeConnection_, "enabledChanged", Qt::DirectConnection,
+                                      Q_ARG(bool, true));
+    });
 }

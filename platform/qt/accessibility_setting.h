@@ -12,6 +12,11 @@
 // change to the bridge's own connection object: that reads the setting
 // again, connects to the accessibility bus and turns the bridge on or off
 // the way it does at start.
+//
+// When the session bus was silent at start, the bridge was made on a
+// stand-in (session/stand_in_bus.h); the bus is then looked at every second,
+// and once it answers the setting is read there, and the bridge handed the
+// accessibility bus the session bus names and turned on or off directly.
 #pragma once
 
 #include <QObject>
@@ -20,6 +25,10 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <memory>
+#include <string>
+
+class QDBusConnection;
 
 class AccessibilitySetting : public QObject {
     Q_OBJECT
@@ -29,6 +38,7 @@ public:
     // setting from `startDelay` on, creating the bridge then if Qt has not.
     // Without a session bus there is no setting and nothing is followed.
     AccessibilitySetting(QObject *parent, std::chrono::milliseconds startDelay);
+    ~AccessibilitySetting() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -36,9 +46,19 @@ private slots:
     void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
 
 private:
+    struct Mailbox;
+
     void start();
+    void follow();
+    void reachLateBus(const std::string &address);
+    QDBusConnection session() const;
     void readSetting();
     void apply(bool enabled);
+    void applyOnLateBus(bool enabled);
 
     QPointer<QObject> bridgeConnection_;
+    // The register's connection to the session bus when that was silent at
+    // start and answered later; empty while the setting is read on Qt's.
+    QString lateBusName_;
+    std::shared_ptr<Mailbox> mailbox_;
 };

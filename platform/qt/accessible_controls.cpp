@@ -1,13 +1,17 @@
 #include "qt/accessible_controls.h"
 
+#include "forms/button.h"
 #include "forms/label.h"
+#include "qt/button_widget.h"
 #include "qt/form_window.h"
+#include "qt/input_order.h"
 #include "qt/label_widget.h"
 #include "qt/modal_box.h"
 #include "qt/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace {
 
@@ -21,6 +25,59 @@ public:
         if (t == QAccessible::Name)
             return QString::fromStdString(static_cast<const LabelWidget *>(widget())->label().ShownCaption());
         return QAccessibleWidget::text(t);
+    }
+};
+
+// A push button whose press through the accessible action acts at once, in
+// its turn among the keys and clicks, as a click does. Qt's own press
+// animates a click that acts a tenth of a second later, after keys typed
+// meanwhile. Its name is the spoken name, else the caption without its
+// accelerator mark.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(ButtonWidget *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    ButtonWidget *button() const { return static_cast<ButtonWidget *>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString spoken = button()->accessibleName();
+        return spoken.isEmpty() ? withoutAcceleratorMark(button()->text()) : spoken;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override {
+        if (actionName != pressAction()) return QAccessibleWidget::doAction(actionName);
+        if (!button()->isEnabled()) return;
+        QPointer<ButtonWidget> pressed = button();
+        const auto press = [pressed] {
+            if (pressed) pressed->button().Click();
+        };
+        if (InputOrder *order = InputOrder::current())
+            order->pressInTurn(press);
+        else
+            QMetaObject::invokeMethod(pressed, press, Qt::QueuedConnection);
+    }
+
+private:
+    // "&&" stands for one "&"; a lone "&" marks the accelerator.
+    static QString withoutAcceleratorMark(const QString &caption) {
+        QString shown;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+            shown += caption[i];
+        }
+        return shown;
     }
 };
 
@@ -50,6 +107,7 @@ public:
 // present as the application's window.
 QAccessibleInterface *controlInterface(const QString &, QObject *object) {
     if (auto *label = qobject_cast<LabelWidget *>(object)) return new LabelAccessible(label);
+    if (auto *button = qobject_cast<ButtonWidget *>(object)) return new ButtonAccessible(button);
     if (auto *notice = qobject_cast<SpokenNotice *>(object)) return new NoticeAccessible(notice);
     if (auto *form = qobject_cast<FormWindow *>(object))
         return new QAccessibleWidget(form, QAccessible::Window);

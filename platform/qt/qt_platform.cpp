@@ -11,13 +11,16 @@
 #include "qt/button_widget.h"
 #include "qt/detectable_auto_repeat.h"
 #include "qt/form_window.h"
+#include "qt/input_order.h"
 #include "qt/label_widget.h"
 #include "qt/modal_box.h"
+#include "qt/ordered_application.h"
 #include "qt/qt_font.h"
 #include "qt/session/qt_scaling_environment.h"
 #include "qt/session/settings_watcher.h"
 #include "qt/session/startup_guard.h"
 #include "qt/session/termination_signals.h"
+#include "qt/window_destroyed_watch.h"
 #include "rtl/regional_settings.h"
 
 #include <QApplication>
@@ -69,8 +72,11 @@ QtPlatform::QtPlatform(const char *programPath) : programPath_(programPath ? pro
     // layout, so Qt's scaling stays off, whatever the environment asks.
     switchOffQtScaling();
     argv_[0] = programPath_.data();
-    qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    qapp_ = std::make_unique<OrderedApplication>(argc_, argv_);
     startup::qtStarted();
+    // Keys and clicks in the order they were made, a screen reader hearing
+    // the keys or not.
+    new InputOrder(qapp_.get());
     // A held Space clicks its button once, on the real release.
     requestDetectableAutoRepeat();
     // A Wayland shell finds the window's name and icon by this id.
@@ -143,8 +149,12 @@ std::unique_ptr<BevelPeer> QtPlatform::createBevelPeer(TBevel &bevel, FormPeer &
 
 void QtPlatform::run(TForm &mainForm) {
     termination_loop_starting();
-    static_cast<FormWindow &>(mainForm.peer()).show();
-    QApplication::exec();
+    auto &window = static_cast<FormWindow &>(mainForm.peer());
+    window.show();
+    {
+        const WindowDestroyedWatch watch(window);
+        QApplication::exec();
+    }
     termination_loop_ended();
 }
 

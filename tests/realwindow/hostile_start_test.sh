@@ -19,6 +19,15 @@
 #   x_out_of_memory   the X connection out of memory in the middle of the
 #                     run (the library given is preloaded): one line, exit
 #                     code 1, not the display gone away with exit code 0
+#   stalled_system_bus  a system bus that accepts connections but never
+#                     answers: the window answers all the same
+#   no_session_bus    no session bus at all, with dbus-launch there to start
+#                     one: none is started, nothing is left behind
+#   window_destroyed  the window destroyed by another client: one line, exit
+#                     code 0
+#   no_proc           no /proc: the program finds its library all the same;
+#                     started from a descriptor, whose name leads nowhere
+#                     without /proc, one line that says so, exit code 1
 # Every start runs in a folder of its own with core files allowed, and no
 # core file may appear.
 # Usage: hostile_start_test.sh PROGRAM CASE [THREAD_REFUSAL_LIBRARY | X_MEMORY_FAILURE_LIBRARY]
@@ -375,6 +384,74 @@ closed_streams)
     await_register_window "started with standard input, output and error closed"
     click_changes_burger_count "starting with standard input, output and error closed"
     exit_button_ends_with_zero "with standard input, output and error closed"
+    ;;
+stalled_system_bus)
+    start_display 120
+    start_stalled_bus
+    backlog=$(bus_backlog)
+    launch DBUS_SYSTEM_BUS_ADDRESS="unix:path=$bus_path"
+    await_register_window "$(head -c 300 "$rundir/err")"
+    # The register has reached for the bus once the bus holds one more
+    # connection; the window answers while the bus stays silent.
+    poll 10 eval '[ "$(bus_backlog)" -gt "$backlog" ]' || fail "the program never reached the system bus"
+    click_changes_burger_count "the system bus was reached"
+    exit_button_ends_with_zero "with a silent system bus"
+    ;;
+no_session_bus)
+    command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is not installed"
+    start_display 120
+    launch
+    await_register_window "$(head -c 300 "$rundir/err")"
+    exit_button_ends_with_zero "with no session bus"
+    # A bus libdbus starts for a program keeps the program's display.
+    left=""
+    for pid in $(pgrep -x dbus-daemon; pgrep -x dbus-launch); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && left+=" $pid"
+    done
+    if [ -n "$left" ]; then
+        # shellcheck disable=SC2086
+        kill $left 2>/dev/null
+        fail "a session bus was started for the register and left running:$left"
+    fi
+    ;;
+window_destroyed)
+    start_display 120
+    launch
+    await_register_window "$(head -c 300 "$rundir/err")"
+    xdotool windowclose "$window"
+    expect_register_exit "another client destroyed the window" 0
+    no_core_file "another client destroyed the window"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+    grep -qF "the register window was destroyed by another program" "$rundir/err" ||
+        fail "the line does not say the window was destroyed: $(cat "$rundir/err")"
+    ;;
+no_proc)
+    start_display 120
+    # A mount namespace of its own with an empty /proc, as in a sandbox
+    # that mounts none; root may make one, anybody else through a user
+    # namespace.
+    without_proc=(unshare --mount --propagation private)
+    [ "$(id -u)" -eq 0 ] || without_proc=(unshare --map-root-user --mount --propagation private)
+    rundir=$(mktemp -d "$workdir/run.XXXXXX")
+    "${without_proc[@]}" sh -c 'mount -t tmpfs none /proc && cd "$1" && exec env -u QT_QPA_PLATFORM \
+        XDG_RUNTIME_DIR="$2" DBUS_SESSION_BUS_ADDRESS=disabled: LANG=en_US.UTF-8 "$3"' \
+        sh "$rundir" "$runtime" "$program" >"$rundir/out" 2>"$rundir/err" &
+    register_pid=$!
+    await_register_window "$(head -c 300 "$rundir/err")"
+    exit_button_ends_with_zero "started without /proc"
+    # Started from a descriptor, the program's name is one under /dev/fd,
+    # which leads to its file only through /proc.
+    set +e
+    "${without_proc[@]}" sh -c 'mount -t tmpfs none /proc && exec python3 -c "
+import os, sys
+os.execve(os.open(sys.argv[1], os.O_RDONLY), [\"cashreg\"], os.environ)" "$1"' sh "$program" \
+        >"$rundir/out" 2>"$rundir/err"
+    rc=$?
+    set -e
+    [ "$rc" -eq 1 ] || fail "started from a descriptor without /proc, the program ended with $rc, not 1"
+    [ "$(grep -c "" "$rundir/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$rundir/err")"
+    grep -qF "its own file is found neither from /proc/self/exe" "$rundir/err" ||
+        fail "the line does not say the program's own file cannot be found: $(cat "$rundir/err")"
     ;;
 *) fail "no such case: $case_name" ;;
 esac

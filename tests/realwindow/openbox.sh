@@ -1,7 +1,7 @@
 # Shared by the real-window tests that need a window manager: openbox on
 # the private display, with a configuration of its own.
 # Usage: source xvfb_session.sh; source openbox.sh; start_display DPI;
-#        start_openbox [APPLICATIONS_RULES]; start_register PROGRAM
+#        start_openbox [APPLICATIONS_RULES [MORE_CONFIGURATION]]; start_register PROGRAM
 
 openbox_pid=""
 
@@ -15,9 +15,10 @@ trap 'stop_openbox; cleanup' EXIT
 # Starts openbox with the given body of its <applications> section (per-window
 # rules such as <application class="cashreg"><maximized>yes</maximized>) and
 # waits until it has taken over the display. Its home, configuration and
-# cache are private, so no desktop setting of the machine reaches it.
+# cache are private, so no desktop setting of the machine reaches it. More
+# sections of the configuration may follow the rules (<mouse></mouse>).
 start_openbox() {
-    local rules=${1:-}
+    local rules=${1:-} more=${2:-}
     local home="$workdir/openbox-home"
     mkdir -p "$home/config/openbox" "$home/cache" "$home/data"
     cat >"$home/config/openbox/rc.xml" <<EOF
@@ -27,6 +28,7 @@ start_openbox() {
   <placement><policy>Smart</policy></placement>
   <desktops><number>1</number></desktops>
   <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+$more
   <applications>
 $rules
   </applications>

@@ -8,6 +8,10 @@
 #   told to end (SIGTERM) under the running register
 #   CASE setting_later: started with the accessibility setting off, which is
 #   switched on, off and on again: see setting_client.py
+#   CASE protocol_error: the compositor ends the connection for a protocol
+#   error (the library given, preloaded, makes one once told): exit code 0
+#   and one line that says so, not Qt's
+# Usage: wayland_test.sh PROGRAM APP_ID CASE SCALE [PROTOCOL_ERROR_LIBRARY]
 set -euo pipefail
 if [ -z "${CASHREG_WAYLAND_SESSION:-}" ]; then
     # A private session bus, on which the accessibility bus is started on
@@ -25,6 +29,7 @@ program=$(realpath "$1")
 app_id=$2
 case=$3
 scale=$4
+protocol_error=${5:-}
 here=$(dirname "$(realpath "$0")")
 source "$here/weston_session.sh"
 
@@ -40,6 +45,9 @@ if [ "$case" = setting_later ]; then
             --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$name" "<false>" >/dev/null
     done
     start_register "$program" setting
+elif [ "$case" = protocol_error ]; then
+    register_env=(LD_PRELOAD="$(realpath "$protocol_error")" WAYLAND_PROTOCOL_ERROR_AFTER="$workdir/break")
+    start_register "$program"
 else
     start_register "$program"
 fi
@@ -54,6 +62,26 @@ if [[ "$case" = compositor_* ]]; then
     wait "$server_pid" 2>/dev/null || true
     server_pid=""
     expect_register_exit "the compositor went away"
+elif [ "$case" = protocol_error ]; then
+    touch "$workdir/break"
+    # The next events the register takes meet the error: a press through
+    # its accessible action repaints the window, and the compositor answers.
+    /usr/bin/python3 - "$register_pid" "$here/../accessibility" <<'PY' || true
+import sys
+sys.path.insert(0, sys.argv[2])
+import pyatspi
+from atspi_nodes import application, descendants, press_node, wait_for
+app = wait_for("the register on the accessibility bus", lambda: application(int(sys.argv[1])), timeout=30)
+for node in descendants(app):
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Add Chunder Burger":
+        press_node(node)
+        break
+PY
+    expect_register_exit "the compositor ended the connection for a protocol error"
+    said=$(grep -v '^\[' "$workdir/protocol.log" || true)
+    grep -q "The Wayland connection experienced a fatal error" <<<"$said" && fail "Qt's own line came: $said"
+    [ "$(grep -c "^cashreg: the Wayland compositor broke off the connection (Protocol error)$" <<<"$said")" -eq 1 ] ||
+        fail "not one line that says the compositor broke off the connection: $said"
 elif [ "$case" = setting_later ]; then
     /usr/bin/python3 "$here/setting_client.py" "$register_pid" || fail "the AT-SPI client failed"
     expect_register_exit "Exit was pressed"

@@ -24,12 +24,14 @@ start_compositor() {
 # $workdir/protocol.log. The accessibility bridge serves clients only when
 # told that one listens; with "setting" it follows the desktop's
 # accessibility setting instead.
+# More of its environment may be given in register_env.
 # Usage: start_register PROGRAM [setting]
+register_env=()
 start_register() {
     local always_on=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     [ "${2:-}" = setting ] && always_on=(-u QT_LINUX_ACCESSIBILITY_ALWAYS_ON)
     env -u QT_FONT_DPI -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "${always_on[@]}" QT_QPA_PLATFORM=wayland \
-        WAYLAND_DEBUG=client LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+        WAYLAND_DEBUG=client LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "${register_env[@]}" \
         "$1" >"$workdir/register.log" 2>"$workdir/protocol.log" &
     register_pid=$!
 }

@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct HeldMessage {
 // one moment the program is told, so it halts there; the register has
 // nothing to save.
 constexpr char brokenConnection[] = "The Wayland connection broke";
+constexpr char fatalWaylandError[] = "The Wayland connection experienced a fatal error:";
 
 std::mutex guard;
 QtMessageHandler previousHandler = nullptr;
@@ -43,11 +46,11 @@ void pass(QtMsgType type, const QMessageLogContext &context, const QString &text
     }
 }
 
-[[noreturn]] void endWithLine(const QString &line) {
+[[noreturn]] void endWithLine(const QString &line, int exitCode = 1) {
     const QByteArray bytes = line.toLocal8Bit() + '\n';
     [[maybe_unused]] const ssize_t n =
         ::write(heldstderr::userDescriptor(), bytes.constData(), size_t(bytes.size()));
-    _exit(1);
+    _exit(exitCode);
 }
 
 QString environment(const char *name) {
@@ -68,7 +71,19 @@ const QRegularExpression &brokenXConnection() {
 constexpr int displayWentAway = 1;
 constexpr int outOfMemory = 3;
 
+// What the accessibility bridge says: its own category, and the warnings it
+// gives without one.
+bool aboutAccessibility(const QMessageLogContext &context, const QString &text) {
+    if (context.category && std::string_view(context.category).starts_with("qt.accessibility")) return true;
+    static const QRegularExpression bridge(QStringLiteral(
+        "^(QSpiApplication::|Accessibility encountered a DBus error|Could not find Accessibility|AT-SPI)"));
+    return bridge.match(text).hasMatch();
+}
+
+std::atomic<bool> accessibilitySaid{false};
+
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type != QtFatalMsg && aboutAccessibility(context, text) && accessibilitySaid.exchange(true)) return;
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         endWithLine(QStringLiteral("cashreg: cannot go on without a thread Qt needs: ") + text);
     }
@@ -79,6 +94,14 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
                         text.section(QLatin1Char('.'), 0, 0) + QLatin1Char(')'));
         if (code != displayWentAway)
             endWithLine(QStringLiteral("cashreg: cannot go on: ") + text.section(QLatin1Char('.'), 0, 0));
+    }
+    // Any other fatal error of the Wayland connection (the compositor found
+    // a protocol error in what was sent, or the connection failed) ends the
+    // program as the compositor going away does, in one line of its own.
+    if (text.startsWith(QLatin1String(fatalWaylandError))) {
+        endWithLine(QStringLiteral("cashreg: the Wayland compositor broke off the connection (") +
+                        text.mid(qsizetype(sizeof fatalWaylandError) - 1).trimmed() + QLatin1Char(')'),
+                    0);
     }
     std::unique_lock lock(guard);
     if (!holding) {
@@ -103,6 +126,13 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 } // namespace
+
+void sayOnceAboutAccessibility(const QString &line) {
+    if (accessibilitySaid.exchange(true)) return;
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    [[maybe_unused]] const ssize_t n =
+        ::write(heldstderr::userDescriptor(), bytes.constData(), size_t(bytes.size()));
+}
 
 void beginPlatformStart() {
     std::lock_guard lock(guard);

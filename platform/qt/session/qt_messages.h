@@ -15,7 +15,12 @@
 //
 // When the connection to the Wayland compositor breaks under the running
 // program, it halts at once with exit code 0, as it does when the X display
-// goes away.
+// goes away; when the compositor ends it for a protocol error, or it fails
+// otherwise, likewise, with one line that says so instead of Qt's.
+//
+// The accessibility bridge complains on every key while the accessibility
+// registry is slow or gone, and on every call that fails; of all that is
+// said about accessibility, one line a run reaches standard error.
 //
 // One message handler does all of this; every other message goes on to the
 // handler there was before.
@@ -40,5 +45,9 @@ void platformStarted();
 QString missingPlatformLine(const QStringList &messages, const QString &display,
                             const QString &waylandDisplay, const QString &fatalMessage,
                             const QString &written = {});
+
+// Says a line about accessibility on standard error, unless one has been
+// said already in this run.
+void sayOnceAboutAccessibility(const QString &line);
 
 } // namespace qtmessages

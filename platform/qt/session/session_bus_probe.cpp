@@ -1,5 +1,7 @@
 #include "qt/session/session_bus_probe.h"
 
+#include "qt/session/stand_in_bus.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -121,6 +123,9 @@ Answer probeSocket(const UnixAddress &address, Clock::time_point deadline) {
     return answer;
 }
 
+// The session bus found silent at start, while the stand-in takes its place.
+std::string silentAddress;
+
 std::string environment(const char *name) {
     const char *value = std::getenv(name);
     return value ? value : "";
@@ -146,6 +151,10 @@ Answer probe(const std::string &addresses, std::chrono::milliseconds limit) {
     return Answer::absent;
 }
 
+std::string silentAtStart() {
+    return silentAddress;
+}
+
 std::string bridgeAddress() {
     std::string address = environment("AT_SPI_BUS_ADDRESS");
     if (address.empty()) address = environment("DBUS_SESSION_BUS_ADDRESS");
@@ -160,15 +169,28 @@ std::string bridgeAddress() {
 
 Answer keepBridgeOffSilentBus(std::chrono::milliseconds limit) {
     const std::string address = bridgeAddress();
-    if (address.empty()) return Answer::absent;
+    if (address.empty()) {
+        // With no session bus named, libdbus would start one itself
+        // (through dbus-launch, with the X display), which outlives the
+        // register; the register never starts a bus of its own.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        return Answer::absent;
+    }
     const Answer answer = probe(address, limit);
     if (answer != Answer::silent) return answer;
     // An address of no known kind makes every D-Bus client in the process
     // fail at once instead of waiting on the silent bus.
+    // Qt's accessibility bridge is given a stand-in to connect to instead,
+    // so that it can be given the accessibility bus once the session bus
+    // answers. Without one, an address of no known kind makes every D-Bus
+    // client in the process fail at once instead of waiting on the silent
+    // bus.
     ::unsetenv("AT_SPI_BUS_ADDRESS");
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    std::fprintf(stderr, "cashreg: the session bus (%s) does not answer; starting without accessibility\n",
-                 address.c_str());
+    const std::string standIn = standinbus::start();
+    if (!standIn.empty()) silentAddress = address;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", standIn.empty() ? "disabled:" : standIn.c_str(), 1);
+    std::fprintf(stderr, "cashreg: the session bus (%s) does not answer; starting without accessibility%s\n",
+                 address.c_str(), standIn.empty() ? "" : " until it does");
     return answer;
 }
 

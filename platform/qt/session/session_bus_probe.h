@@ -28,7 +28,12 @@ std::string bridgeAddress();
 
 // Probes the bridge's bus; when it is silent, keeps the bridge (and every
 // other session bus client in the process) off it, and says so on standard
-// error. Returns what the probe found.
+// error. With no session bus at all, keeps every client in the process from
+// starting one. Returns what the probe found.
 Answer keepBridgeOffSilentBus(std::chrono::milliseconds limit);
+
+// The session bus that was silent at start, and whose place a stand-in
+// inside the process took (stand_in_bus.h); empty when there is none.
+std::string silentAtStart();
 
 } // namespace sessionbus
