@@ -79,18 +79,26 @@ std::string shortenedToFit(std::string_view message, const std::function<bool(co
 namespace {
 
 // The longest start of the word, in whole characters and at least one,
-// that is no wider than the width.
-std::size_t fittingStart(std::string_view word, int width, const std::function<int(std::string_view)> &measure) {
+// that is no wider than the width: the whole word where it fits. Starts
+// growing by doubling are measured first, so that a long word is not.
+std::size_t fittingStart(std::string_view word, int width,
+                         const std::function<int(std::string_view)> &measure) {
     const std::vector<std::size_t> starts = characterStarts(word);
     const std::size_t characters = starts.size() - 1;
     const auto fitsWith = [&](std::size_t count) { return measure(word.substr(0, starts[count])) <= width; };
-    std::size_t fitting = 1, tooMany = characters;
-    for (std::size_t probe = 2; probe < characters; probe *= 2) {
+    if (characters <= 1) return word.size();
+    std::size_t fitting = 1, tooMany = characters + 1;
+    for (std::size_t probe = 2; probe <= characters; probe *= 2) {
         if (!fitsWith(probe)) {
             tooMany = probe;
             break;
         }
         fitting = probe;
+    }
+    if (tooMany > characters) {
+        // Every power of two fitted: the whole word may too.
+        if (fitsWith(characters)) return word.size();
+        tooMany = characters;
     }
     while (tooMany - fitting > 1) {
         const std::size_t probe = fitting + (tooMany - fitting) / 2;
@@ -123,10 +131,11 @@ void wrapParagraph(std::string_view paragraph, int width, const std::function<in
             line.clear();
         }
         // A word too wide for a line of its own is broken where the line is
-        // full.
-        // The piece that is left starts the next line.
-        while (line.empty() && characterStarts(word).size() > 2 && measure(word) > width) {
+        // full; the piece that is left starts the next line. Only starts of
+        // the word are measured, never a long word whole.
+        while (line.empty() && !word.empty()) {
             const std::size_t cut = fittingStart(word, width, measure);
+            if (cut == word.size()) break;
             lines.emplace_back(word.substr(0, cut));
             word.remove_prefix(cut);
         }
@@ -144,8 +153,8 @@ std::vector<std::string> wrappedLines(std::string_view text, int width,
     std::size_t at = 0;
     for (;;) {
         const std::size_t end = text.find('\n', at);
-        wrapParagraph(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at), width,
-                      measure, lines);
+        wrapParagraph(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at),
+                      width, measure, lines);
         if (end == std::string_view::npos) return lines;
         at = end + 1;
     }
