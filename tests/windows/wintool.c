@@ -13,6 +13,20 @@
  *   wintool dpi                            the screen's logical pixels per inch
  *   wintool zero-height FACE HEIGHT        the height of "0" in a font, as GetTextExtentPoint32 measures it
  *   wintool start-time ROUNDS EXE_A EXE_B  start-up of two programs, alternated
+ *   wintool run-shown SHOW EXE             starts EXE with the show state SHOW in its
+ *                                          STARTUPINFO, waits for it and ends with its exit code
+ *   wintool close-others TITLE             posts WM_CLOSE to every other top-level window of
+ *                                          the window's process, hidden ones included
+ *   wintool syscommand-close TITLE         posts WM_SYSCOMMAND SC_CLOSE to the window
+ *   wintool end-session TITLE              sends the window WM_QUERYENDSESSION, prints the
+ *                                          answer, then sends WM_ENDSESSION
+ *   wintool settings-changed TITLE         sends the window WM_SETTINGCHANGE for "intl" alone
+ *   wintool set-locale-info NAME VALUE     sets one of the user's regional settings (sCurrency,
+ *                                          iCurrency, iNegCurr, sThousand, sDecimal)
+ *   wintool type-chars TITLE CHAR COUNT    posts COUNT WM_CHAR messages of CHAR to the focus of
+ *                                          the window's thread, as typing would
+ *   wintool text-fit TITLE                 each static child's width and height against what
+ *                                          its text needs in the desktop's message font
  *
  * TITLE is a window title, or "class:NAME" for a window class. */
 #include <windows.h>
@@ -52,8 +66,16 @@ static HWND find_top_level(const wchar_t *title, BOOL visible_only) {
 
 static int usage(void) {
     fwprintf(stderr, L"usage: wintool "
-                     L"wait-window|wait-gone|texts|click|close|accessible|dpi|zero-height|start-time ...\n");
+                     L"wait-window|wait-gone|texts|click|close|accessible|dpi|zero-height|start-time|"
+                     L"run-shown|close-others|syscommand-close|end-session|settings-changed|"
+                     L"set-locale-info|text-fit|type-chars ...\n");
     return 2;
+}
+
+static HWND require_window(const wchar_t *title) {
+    HWND window = find_top_level(title, FALSE);
+    if (!window) fwprintf(stderr, L"no window \"%ls\"\n", title);
+    return window;
 }
 
 static int wait_window(const wchar_t *title, DWORD timeout_ms, BOOL want_present) {
@@ -117,10 +139,12 @@ struct child_walk {
 
 static BOOL CALLBACK print_child(HWND child, LPARAM data) {
     struct child_walk *walk = (struct child_walk *)data;
-    wchar_t class_name[64], text[512];
+    /* A box's text can be long: an error box's is up to some thousands. */
+    static wchar_t text[16384];
+    wchar_t class_name[64];
     RECT r;
     GetClassNameW(child, class_name, 64);
-    window_text(child, text, 512);
+    window_text(child, text, 16384);
     GetWindowRect(child, &r);
     MapWindowPoints(NULL, walk->parent, (POINT *)&r, 2);
     LONG style = GetWindowLongW(child, GWL_STYLE);
@@ -346,6 +370,191 @@ static int start_time(int rounds, const wchar_t *first, const wchar_t *second) {
     return 0;
 }
 
+static int run_shown(int show, const wchar_t *program) {
+    STARTUPINFOW startup = {.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = (WORD)show};
+    PROCESS_INFORMATION process;
+    wchar_t command[MAX_PATH + 3];
+    swprintf(command, MAX_PATH + 3, L"\"%ls\"", program);
+    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
+        fwprintf(stderr, L"could not start %ls (error %lu)\n", program, GetLastError());
+        return 1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return (int)code;
+}
+
+static int close_others(const wchar_t *title) {
+    HWND window = require_window(title);
+    if (!window) return 1;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    int closed = 0;
+    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner != process || w == window) continue;
+        wchar_t class_name[64];
+        GetClassNameW(w, class_name, 64);
+        out(L"closing %ls\n", class_name);
+        PostMessageW(w, WM_CLOSE, 0, 0);
+        ++closed;
+    }
+    if (!closed) fwprintf(stderr, L"no other top-level window of \"%ls\"\n", title);
+    return closed ? 0 : 1;
+}
+
+static int syscommand_close(const wchar_t *title) {
+    HWND window = require_window(title);
+    if (!window) return 1;
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
+/* Sent, as the system sends them; the program may end while the second is
+ * being answered, which is no failure. */
+static int end_session(const wchar_t *title) {
+    HWND window = require_window(title);
+    if (!window) return 1;
+    DWORD_PTR agreed = 0;
+    if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                             &agreed)) {
+        fwprintf(stderr, L"no answer to WM_QUERYENDSESSION\n");
+        return 1;
+    }
+    out(L"query-end-session %d\n", agreed != 0);
+    DWORD_PTR unused = 0;
+    SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &unused);
+    return 0;
+}
+
+static int settings_changed(const wchar_t *title) {
+    HWND window = require_window(title);
+    if (!window) return 1;
+    DWORD_PTR unused = 0;
+    if (!SendMessageTimeoutW(window, WM_SETTINGCHANGE, 0, (LPARAM)L"intl", SMTO_ABORTIFHUNG, 5000, &unused)) {
+        fwprintf(stderr, L"\"%ls\" did not take WM_SETTINGCHANGE\n", title);
+        return 1;
+    }
+    return 0;
+}
+
+static int set_locale_info(const wchar_t *name, const wchar_t *value) {
+    static const struct {
+        const wchar_t *name;
+        LCTYPE type;
+    } types[] = {{L"sCurrency", LOCALE_SCURRENCY},
+                 {L"iCurrency", LOCALE_ICURRENCY},
+                 {L"iNegCurr", LOCALE_INEGCURR},
+                 {L"sThousand", LOCALE_STHOUSAND},
+                 {L"sDecimal", LOCALE_SDECIMAL}};
+    for (size_t i = 0; i < sizeof types / sizeof types[0]; ++i) {
+        if (wcscmp(types[i].name, name) != 0) continue;
+        if (SetLocaleInfoW(LOCALE_USER_DEFAULT, types[i].type, value)) return 0;
+        fwprintf(stderr, L"SetLocaleInfo %ls failed (error %lu)\n", name, GetLastError());
+        return 1;
+    }
+    return usage();
+}
+
+static int type_chars(const wchar_t *title, wchar_t typed, int count) {
+    HWND window = require_window(title);
+    if (!window) return 1;
+    HWND focus = focus_of(window);
+    if (!focus) focus = window;
+    for (int i = 0; i < count; ++i)
+        if (!PostMessageW(focus, WM_CHAR, typed, 1)) {
+            fwprintf(stderr, L"could not post character %d (error %lu)\n", i, GetLastError());
+            return 1;
+        }
+    return 0;
+}
+
+struct fit_walk {
+    HWND parent;
+    HFONT font;
+    int statics;
+};
+
+/* The text drawn black on white as SS_LEFT draws it, in a width and height:
+ * the rightmost column that has ink, or -1. */
+static LONG ink_right(HFONT font, const wchar_t *text, LONG width, LONG height) {
+    if (width <= 0 || height <= 0) return -1;
+    HDC screen = GetDC(NULL);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old_bitmap = SelectObject(dc, bitmap), old_font = SelectObject(dc, font);
+    RECT all = {0, 0, width, height};
+    FillRect(dc, &all, GetStockObject(WHITE_BRUSH));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text, -1, &all, DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    LONG right = -1;
+    for (LONG x = width - 1; x >= 0 && right < 0; --x)
+        for (LONG y = 0; y < height; ++y)
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255)) {
+                right = x;
+                break;
+            }
+    SelectObject(dc, old_font);
+    SelectObject(dc, old_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(NULL, screen);
+    return right;
+}
+
+/* A static text's own width and height, against what its text needs in the
+ * desktop's message font, which the boxes' texts are drawn in: its extent
+ * on one line, and the height it takes laid out as SS_LEFT lays it out in
+ * the static's own width. (Another process's font cannot be used here:
+ * GDI objects belong to their process.) */
+static BOOL CALLBACK print_fit(HWND child, LPARAM data) {
+    struct fit_walk *walk = (struct fit_walk *)data;
+    wchar_t class_name[64], text[1024];
+    GetClassNameW(child, class_name, 64);
+    if (_wcsicmp(class_name, L"Static") != 0) return TRUE;
+    window_text(child, text, 1024);
+    RECT r;
+    GetClientRect(child, &r);
+    HDC screen = GetDC(NULL);
+    HGDIOBJ old = SelectObject(screen, walk->font);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(screen, text, lstrlenW(text), &size);
+    RECT laid = {0, 0, r.right, 0};
+    DrawTextW(screen, text, -1, &laid, DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    SelectObject(screen, old);
+    ReleaseDC(NULL, screen);
+    /* Drawn as the static draws it, in its own width and height, and with
+     * all the room it could want: the rightmost column of ink in each. */
+    const LONG drawn = ink_right(walk->font, text, r.right, r.bottom);
+    const LONG whole = ink_right(walk->font, text, size.cx + 100, size.cy * 2);
+    out(L"static width=%ld height=%ld needs=%ld,%ld laid-out-height=%ld ink=%ld whole-ink=%ld text=", r.right,
+        r.bottom, size.cx, size.cy, laid.bottom, drawn, whole);
+    print_escaped(text);
+    out(L"\n");
+    ++walk->statics;
+    return TRUE;
+}
+
+static int text_fit(const wchar_t *title) {
+    /* Measured as the register measures: aware of the display's pixels per
+     * inch. */
+    SetProcessDPIAware();
+    HWND window = require_window(title);
+    if (!window) return 1;
+    NONCLIENTMETRICSW metrics = {.cbSize = sizeof metrics};
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    struct fit_walk walk = {window, CreateFontIndirectW(&metrics.lfMessageFont), 0};
+    EnumChildWindows(window, print_fit, (LPARAM)&walk);
+    DeleteObject(walk.font);
+    if (!walk.statics) fwprintf(stderr, L"no static text in \"%ls\"\n", title);
+    return walk.statics ? 0 : 1;
+}
+
 int wmain(int argc, wchar_t **argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     if (argc < 2) return usage();
@@ -361,5 +570,14 @@ int wmain(int argc, wchar_t **argv) {
     if (wcscmp(command, L"dpi") == 0 && argc == 2) return dpi();
     if (wcscmp(command, L"zero-height") == 0 && argc == 4) return zero_height(argv[2], _wtoi(argv[3]));
     if (wcscmp(command, L"start-time") == 0 && argc == 5) return start_time(_wtoi(argv[2]), argv[3], argv[4]);
+    if (wcscmp(command, L"run-shown") == 0 && argc == 4) return run_shown(_wtoi(argv[2]), argv[3]);
+    if (wcscmp(command, L"close-others") == 0 && argc == 3) return close_others(argv[2]);
+    if (wcscmp(command, L"syscommand-close") == 0 && argc == 3) return syscommand_close(argv[2]);
+    if (wcscmp(command, L"end-session") == 0 && argc == 3) return end_session(argv[2]);
+    if (wcscmp(command, L"settings-changed") == 0 && argc == 3) return settings_changed(argv[2]);
+    if (wcscmp(command, L"set-locale-info") == 0 && argc == 4) return set_locale_info(argv[2], argv[3]);
+    if (wcscmp(command, L"text-fit") == 0 && argc == 3) return text_fit(argv[2]);
+    if (wcscmp(command, L"type-chars") == 0 && argc == 5)
+        return type_chars(argv[2], argv[3][0], _wtoi(argv[4]));
     return usage();
 }
