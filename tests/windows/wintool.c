@@ -25,6 +25,7 @@
  *                                          iCurrency, iNegCurr, sThousand, sDecimal)
  *   wintool type-chars TITLE CHAR COUNT    posts COUNT WM_CHAR messages of CHAR to the focus of
  *                                          the window's thread, as typing would
+ *   wintool shortcut PATH                  a shortcut's target and icon, a line each
  *   wintool text-fit TITLE                 each static child's width and height against what
  *                                          its text needs in the desktop's message font
  *
@@ -32,6 +33,7 @@
 #include <windows.h>
 
 #include <oleacc.h>
+#include <shlobj.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -68,7 +70,7 @@ static int usage(void) {
     fwprintf(stderr, L"usage: wintool "
                      L"wait-window|wait-gone|texts|click|close|accessible|dpi|zero-height|start-time|"
                      L"run-shown|close-others|syscommand-close|end-session|settings-changed|"
-                     L"set-locale-info|text-fit|type-chars ...\n");
+                     L"set-locale-info|text-fit|type-chars|shortcut ...\n");
     return 2;
 }
 
@@ -473,6 +475,31 @@ static int type_chars(const wchar_t *title, wchar_t typed, int count) {
     return 0;
 }
 
+static int shortcut(const wchar_t *path) {
+    CoInitialize(NULL);
+    IShellLinkW *link = NULL;
+    IPersistFile *file = NULL;
+    int result = 1;
+    if (FAILED(
+            CoCreateInstance(&CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, &IID_IShellLinkW, (void **)&link)))
+        fwprintf(stderr, L"no shell link object\n");
+    else if (FAILED(link->lpVtbl->QueryInterface(link, &IID_IPersistFile, (void **)&file)) ||
+             FAILED(file->lpVtbl->Load(file, path, STGM_READ)))
+        fwprintf(stderr, L"cannot read the shortcut %ls\n", path);
+    else {
+        wchar_t target[MAX_PATH] = L"", icon[MAX_PATH] = L"";
+        int index = 0;
+        link->lpVtbl->GetPath(link, target, MAX_PATH, NULL, SLGP_RAWPATH);
+        link->lpVtbl->GetIconLocation(link, icon, MAX_PATH, &index);
+        out(L"target=%ls\nicon=%ls,%d\n", target, icon, index);
+        result = 0;
+    }
+    if (file) file->lpVtbl->Release(file);
+    if (link) link->lpVtbl->Release(link);
+    CoUninitialize();
+    return result;
+}
+
 struct fit_walk {
     HWND parent;
     HFONT font;
@@ -577,6 +604,7 @@ int wmain(int argc, wchar_t **argv) {
     if (wcscmp(command, L"settings-changed") == 0 && argc == 3) return settings_changed(argv[2]);
     if (wcscmp(command, L"set-locale-info") == 0 && argc == 4) return set_locale_info(argv[2], argv[3]);
     if (wcscmp(command, L"text-fit") == 0 && argc == 3) return text_fit(argv[2]);
+    if (wcscmp(command, L"shortcut") == 0 && argc == 3) return shortcut(argv[2]);
     if (wcscmp(command, L"type-chars") == 0 && argc == 5)
         return type_chars(argv[2], argv[3][0], _wtoi(argv[4]));
     return usage();
