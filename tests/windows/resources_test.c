@@ -6,6 +6,7 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <wchar.h>
 
 #include "cashreg_version.h"
 
@@ -170,9 +171,14 @@ static void version(void) {
         fault("the version resource has no product version");
         return;
     }
-    wchar_t want[32];
-    swprintf(want, 32, L"%hs", CASHREG_VERSION_TEXT);
+    wchar_t want[128];
+    swprintf(want, 128, L"%hs", CASHREG_VERSION_TEXT);
     if (wcscmp(text, want) != 0) fault("the product version is not the project's");
+    /* The copyright as the licence has it, and the licence named. */
+    swprintf(want, 128, L"%hs", CASHREG_COPYRIGHT_TEXT);
+    if (!VerQueryValueW(data, L"\\StringFileInfo\\040904B0\\LegalCopyright", (void **)&text, &length) ||
+        wcscmp(text, want) != 0 || wcsncmp(text, L"Copyright (c) ", 14) != 0 || !wcsstr(text, L"MIT licence"))
+        fault("the legal copyright is not the licence's");
     VS_FIXEDFILEINFO *fixed = NULL;
     if (!VerQueryValueW(data, L"\\", (void **)&fixed, &length) ||
         fixed->dwFileVersionMS != MAKELONG(CASHREG_VERSION_MINOR, CASHREG_VERSION_MAJOR))
