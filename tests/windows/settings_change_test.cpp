@@ -49,7 +49,8 @@ int main() {
         check(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SCURRENCY, L"kr") &&
                   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICURRENCY, L"7"),
               "the user's settings could not be changed");
-        check(rtl::currentRegionalSettings().currencySymbol != "kr", "the change was seen before it was told");
+        check(rtl::currentRegionalSettings().currencySymbol != "kr",
+              "the change was seen before it was told");
         SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
         check(rtl::currentRegionalSettings().currencySymbol == "kr",
               "the settings change told to the register's window was not followed");
@@ -59,7 +60,8 @@ int main() {
         Cashreg->a->Click();
         const std::string after = Cashreg->lburgercost->Caption();
         check(after.size() > 3 && after.compare(after.size() - 3, 3, " kr") == 0,
-              ("after a plus press the burger's cost shows \"" + after + "\", not the amount and \" kr\"").c_str());
+              ("after a plus press the burger's cost shows \"" + after + "\", not the amount and \" kr\"")
+                  .c_str());
     }
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SCURRENCY, symbol.c_str());
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICURRENCY, placement.c_str());
