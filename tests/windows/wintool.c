@@ -12,7 +12,8 @@
  *   wintool accessible TITLE               the window's client area as MSAA gives it, a line a child
  *   wintool dpi                            the screen's logical pixels per inch
  *   wintool zero-height FACE HEIGHT        the height of "0" in a font, as GetTextExtentPoint32 measures it
- *   wintool start-time ROUNDS EXE_A EXE_B  start-up of two programs, alternated
+ *   wintool start-time ROUNDS EXE_A EXE_B  start-up of two programs, alternated: until each
+ *                                          waits for input and until its first paint shows
  *   wintool run-shown SHOW EXE             starts EXE with the show state SHOW in its
  *                                          STARTUPINFO, waits for it and ends with its exit code
  *   wintool close-others TITLE             posts WM_CLOSE to every other top-level window of
@@ -311,23 +312,88 @@ static int dpi(void) {
     return 0;
 }
 
-/* One start of a program: from CreateProcess until it first waits for
- * input with its window shown, in microseconds; then it is asked to close
- * and waited for. Returns -1 when it did not get there in 60 s. */
-static double timed_start(const wchar_t *program) {
+struct process_window {
+    DWORD process;
+    HWND found;
+};
+
+static BOOL CALLBACK find_process_window(HWND window, LPARAM data) {
+    struct process_window *walk = (struct process_window *)data;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == walk->process && IsWindowVisible(window)) {
+        walk->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* Whether the window's client area shows the form's navy on the screen, a
+ * few pixels in from its top-left corner: the first paint has reached the
+ * display. */
+static BOOL painted_navy(HWND window) {
+    POINT corner = {6, 6};
+    if (!ClientToScreen(window, &corner)) return FALSE;
+    HDC screen = GetDC(NULL);
+    const COLORREF seen = GetPixel(screen, corner.x, corner.y);
+    ReleaseDC(NULL, screen);
+    return seen == RGB(0, 0, 128);
+}
+
+struct start_times {
+    double idle;  /* until it first waits for input (WaitForInputIdle) */
+    double paint; /* until its window's first paint shows on the screen */
+};
+
+static double since(LARGE_INTEGER before, LARGE_INTEGER frequency) {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return (double)(now.QuadPart - before.QuadPart) * 1e6 / (double)frequency.QuadPart;
+}
+
+/* One start of a program, in microseconds from CreateProcess: until it
+ * first waits for input with its window shown, and until the first paint
+ * of its window is on the screen (polled, from another thread of this
+ * process, every half millisecond). Then it is asked to close and waited
+ * for. Times are -1 when it did not get there in 60 s. */
+struct paint_watch {
+    DWORD process;
+    LARGE_INTEGER before, frequency;
+    double paint;
+};
+
+static DWORD WINAPI watch_paint(void *data) {
+    struct paint_watch *watch = (struct paint_watch *)data;
+    watch->paint = -1;
+    for (;;) {
+        const double elapsed = since(watch->before, watch->frequency);
+        if (elapsed > 60e6) return 0;
+        struct process_window walk = {watch->process, NULL};
+        EnumWindows(find_process_window, (LPARAM)&walk);
+        if (walk.found && painted_navy(walk.found)) {
+            watch->paint = since(watch->before, watch->frequency);
+            return 0;
+        }
+        Sleep(0);
+    }
+}
+
+static struct start_times timed_start(const wchar_t *program) {
     STARTUPINFOW startup = {.cb = sizeof startup};
     PROCESS_INFORMATION process;
-    LARGE_INTEGER frequency, before, after;
+    struct paint_watch watch;
+    struct start_times times = {-1, -1};
     wchar_t command[MAX_PATH + 3];
     swprintf(command, MAX_PATH + 3, L"\"%ls\"", program);
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&before);
-    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) return -1;
-    double elapsed = -1;
-    if (WaitForInputIdle(process.hProcess, 60000) == 0) {
-        QueryPerformanceCounter(&after);
-        elapsed = (double)(after.QuadPart - before.QuadPart) * 1e6 / (double)frequency.QuadPart;
-    }
+    QueryPerformanceFrequency(&watch.frequency);
+    QueryPerformanceCounter(&watch.before);
+    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) return times;
+    watch.process = process.dwProcessId;
+    HANDLE watcher = CreateThread(NULL, 0, watch_paint, &watch, 0, NULL);
+    if (WaitForInputIdle(process.hProcess, 60000) == 0) times.idle = since(watch.before, watch.frequency);
+    WaitForSingleObject(watcher, 60000);
+    CloseHandle(watcher);
+    times.paint = watch.paint;
     /* Its top-level windows are asked to close; the rest is ended. */
     DWORD id = process.dwProcessId;
     for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
@@ -338,7 +404,7 @@ static double timed_start(const wchar_t *program) {
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return elapsed;
+    return times;
 }
 
 static int compare_doubles(const void *a, const void *b) {
@@ -346,29 +412,42 @@ static int compare_doubles(const void *a, const void *b) {
     return (x > y) - (x < y);
 }
 
+static double median(double *values, int count) {
+    qsort(values, (size_t)count, sizeof *values, compare_doubles);
+    return values[count / 2];
+}
+
 static int start_time(int rounds, const wchar_t *first, const wchar_t *second) {
     if (rounds < 1 || rounds > 1000) return usage();
-    double *ratios = calloc((size_t)rounds, sizeof *ratios);
-    double *times[2] = {calloc((size_t)rounds, sizeof(double)), calloc((size_t)rounds, sizeof(double))};
     const wchar_t *programs[2] = {first, second};
+    double *idle[2], *paint[2], *idle_ratio = calloc((size_t)rounds, sizeof(double)),
+                                *paint_ratio = calloc((size_t)rounds, sizeof(double));
+    for (int k = 0; k < 2; ++k) {
+        idle[k] = calloc((size_t)rounds, sizeof(double));
+        paint[k] = calloc((size_t)rounds, sizeof(double));
+    }
     for (int round = 0; round < rounds; ++round) {
         /* Alternated, the first one first in every other round, so that a
-         * warmed cache favours neither. */
+         * warmed cache or a busy moment of the machine favours neither. */
         for (int k = 0; k < 2; ++k) {
             int which = (round + k) % 2;
-            times[which][round] = timed_start(programs[which]);
-            if (times[which][round] < 0) {
+            struct start_times t = timed_start(programs[which]);
+            if (t.idle < 0 || t.paint < 0) {
                 fwprintf(stderr, L"%ls did not start\n", programs[which]);
                 return 1;
             }
+            idle[which][round] = t.idle;
+            paint[which][round] = t.paint;
         }
-        ratios[round] = times[1][round] / times[0][round];
+        idle_ratio[round] = idle[1][round] / idle[0][round];
+        paint_ratio[round] = paint[1][round] / paint[0][round];
     }
-    qsort(ratios, (size_t)rounds, sizeof *ratios, compare_doubles);
-    qsort(times[0], (size_t)rounds, sizeof(double), compare_doubles);
-    qsort(times[1], (size_t)rounds, sizeof(double), compare_doubles);
-    out(L"rounds %d\n%ls: median %.1f ms\n%ls: median %.1f ms\nratio (second/first) median %.2f\n", rounds,
-        first, times[0][rounds / 2] / 1000, second, times[1][rounds / 2] / 1000, ratios[rounds / 2]);
+    out(L"rounds %d\n", rounds);
+    for (int k = 0; k < 2; ++k)
+        out(L"%ls: median %.1f ms until waiting for input, %.1f ms until painted\n", programs[k],
+            median(idle[k], rounds) / 1000, median(paint[k], rounds) / 1000);
+    out(L"ratio (second/first) median: %.3f until waiting for input, %.3f until painted\n",
+        median(idle_ratio, rounds), median(paint_ratio, rounds));
     return 0;
 }
 
