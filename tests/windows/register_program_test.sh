@@ -229,9 +229,11 @@ notice_whole_96 | notice_whole_144)
         wintool wait-gone class:TMessageForm 10000 >/dev/null || wine_fail "Enter did not close the notice"
     done
     ;;
-long_tender_300 | long_tender_3000)
-    # A conversion failure with a long tender (3,000 digits are too many for
-    # the screen, as the 5,000 reported were): the error box wraps it within
+long_tender_*)
+    # A conversion failure with a long tender of DIGITS nines (long_tender_DIGITS;
+    # 3,000 are too many for the screen, as the 5,000 reported were, but
+    # take minutes to type, since every digit measures the whole tender
+    # again): the error box wraps it within
     # half the screen's width (1280 x 1024 here), and one too long for the
     # screen keeps its beginning and its whole ending around an ellipsis; the
     # box and its button stand on the screen.
