@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Windows register against the plain Win32 yardstick with the same 58
-# controls (bench/plain_win32_window.c), under Wine on a private Xvfb
-# display with openbox and a persistent wine server: the size of each
-# program, and start-up from CreateProcess until the program first waits
-# for input with its window up (WaitForInputIdle), alternated and timed
-# inside one Windows helper so that Wine's own start of a process counts for
-# both alike; medians and the median of the per-round ratios.
+# controls (bench/plain_win32_window.c, built with the register's manifest,
+# icon, version and form description as its resources), under Wine on a
+# private Xvfb display with openbox and a persistent wine server: the size
+# of each program, and start-up from CreateProcess until the program first
+# waits for input with its window up (WaitForInputIdle) and until the first
+# paint of its window shows on the screen, alternated and timed inside one
+# Windows helper so that Wine's own start of a process counts for both
+# alike; medians and the medians of the per-round ratios.
 #   bash bench/windows_startup.sh [ROUNDS] [BUILD_DIR]
 # ROUNDS defaults to 30; BUILD_DIR to build-windows/ (scripts/build_windows.sh
 # builds it, and its tests make the Wine prefix copied here).
@@ -14,7 +16,7 @@ tree=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-30}
 build=$(realpath -m "${2:-$tree/build-windows}")
 register=$build/src/cashreg.exe
-yardstick=$build/bench/plain_win32_window.exe
+yardstick=$build/bench/plain_win32_window_with_resources.exe
 export WINTOOL=$build/tests/windows/wintool.exe
 export CASHREG_WINE_TEMPLATE=$build/wine/template
 export WINE64=${WINE64:-/usr/lib/wine/wine64} WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -40,5 +42,7 @@ echo "stripped size ratio (register/yardstick): $(LC_ALL=C awk -v a="$(stat -c %
     -v b="$(stat -c %s "$workdir/b.exe")" 'BEGIN {printf "%.1f", b / a}')"
 
 start_wine_session 120 en_US.UTF-8
+echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the rounds"
 echo "== start-up under $("$WINE64" --version), $rounds rounds each, alternated (first: yardstick, second: register)"
 wintool start-time "$rounds" "$(winepath_of "$yardstick")" "$(winepath_of "$register")"
+echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after the rounds"

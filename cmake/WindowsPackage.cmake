@@ -1,8 +1,9 @@
 # The Windows program's download: cashreg-<version>-windows-x64.zip in
 # package/ of the build folder, holding one folder of that name with the
 # program (stripped of its debugging information), the licence and a short
-# readme, both with Windows line ends. Built with everything else: it is
-# small and quick.
+# readme, both with Windows line ends; and the installer of the same files,
+# cashreg-<version>-windows-x64-setup.exe, made with NSIS. Built with
+# everything else: they are small and quick.
 #   cashreg_windows_zip(TARGET)   makes the target windows_zip for the program TARGET
 function(cashreg_windows_zip target)
     set(name cashreg-${PROJECT_VERSION}-windows-x64)
@@ -22,4 +23,21 @@ function(cashreg_windows_zip target)
         COMMENT "Packing ${name}.zip")
     add_custom_target(windows_zip ALL DEPENDS ${zip})
     set(CASHREG_WINDOWS_ZIP ${zip} PARENT_SCOPE)
+
+    # The installer, from the same files (data/windows/cashreg.nsi.in).
+    find_program(CASHREG_MAKENSIS makensis REQUIRED)
+    set(CASHREG_SETUP ${package}/${name}-setup.exe)
+    set(CASHREG_STAGE ${package}/${name})
+    set(CASHREG_ICON ${PROJECT_BINARY_DIR}/resources/mainicon.ico)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE CASHREG_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1)
+    string(APPEND CASHREG_COPYRIGHT ". MIT licence")
+    # What the installed files take, for the installed programs list.
+    set(CASHREG_SIZE_KB 700)
+    configure_file(${PROJECT_SOURCE_DIR}/data/windows/cashreg.nsi.in ${texts}/cashreg.nsi @ONLY)
+    add_custom_command(OUTPUT ${CASHREG_SETUP}
+        COMMAND ${CASHREG_MAKENSIS} -V2 -NOCD ${texts}/cashreg.nsi
+        DEPENDS ${zip} ${texts}/cashreg.nsi ${CASHREG_ICON}
+        COMMENT "Making ${name}-setup.exe")
+    add_custom_target(windows_installer ALL DEPENDS ${CASHREG_SETUP})
+    set(CASHREG_WINDOWS_SETUP ${CASHREG_SETUP} PARENT_SCOPE)
 endfunction()

@@ -4,9 +4,10 @@
 # build-run/package/ and checks it.
 # Install it with: sudo apt-get install ./build-run/package/cashreg_*.deb
 #   bash scripts/package.sh           the Debian package
-#   bash scripts/package.sh windows   the Windows download as well:
-#       build-windows-run/package/cashreg-<version>-windows-x64.zip, cross-
-#       compiled with MinGW-w64 (which this installs, about 0.5 GB)
+#   bash scripts/package.sh windows   the Windows downloads as well:
+#       build-windows-run/package/cashreg-<version>-windows-x64-setup.exe (the
+#       installer, made with NSIS) and cashreg-<version>-windows-x64.zip,
+#       cross-compiled with MinGW-w64 (which this installs, about 0.5 GB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=false
@@ -20,7 +21,7 @@ windows) windows=true ;;
 esac
 # The run set, and the tools that pack and check the package.
 extra=(dpkg-dev file lintian)
-if $windows; then extra+=(g++-mingw-w64-x86-64-posix mingw-w64-tools python3); fi
+if $windows; then extra+=(g++-mingw-w64-x86-64-posix mingw-w64-tools python3 nsis); fi
 bash scripts/setup.sh run "${extra[@]}"
 source scripts/configure.sh
 configure build-run -DBUILD_TESTING=OFF -DCASHREG_BENCHMARKS=OFF
@@ -37,6 +38,6 @@ for deb in build-run/package/*.deb; do bash tests/desktop/check_package.sh "$deb
 if $windows; then
     configure build-windows-run -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DBUILD_TESTING=OFF
     echo "Building and packing the Windows program in build-windows-run/"
-    cmake --build build-windows-run -j"$(nproc)" --target windows_zip
-    ls build-windows-run/package/*.zip
+    cmake --build build-windows-run -j"$(nproc)" --target windows_zip windows_installer
+    ls build-windows-run/package/*-setup.exe build-windows-run/package/*.zip
 fi

@@ -65,6 +65,8 @@ test_packages=(
     wine
     wine64
     googletest
+    # the Windows installer, made and tried under Wine
+    nsis
 )
 
 set_name=${1:-}

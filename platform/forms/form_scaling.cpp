@@ -9,7 +9,9 @@ void TForm::scaleToDisplay() {
     if (P != PixelsPerInch) font_.height = scale(font_.height, P, PixelsPerInch);
     const int H = platform_.textHeight(font_);
     const int D = TextHeight;
-    if (H == D) return;
+    // A display that measures nothing (no font at all) would shrink every
+    // control to nothing: the layout stays as designed.
+    if (H == D || H <= 0) return;
     for (const auto &control : controls_) {
         const TRect scaled = scaleEdges(control->BoundsRect(), H, D);
         if (auto *label = dynamic_cast<TLabel *>(control.get())) {

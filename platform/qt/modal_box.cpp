@@ -1,5 +1,6 @@
 #include "qt/modal_box.h"
 
+#include "forms/box_text_fit.h"
 #include "forms/modal_state.h"
 #include "qt/wrapped_text.h"
 
@@ -44,30 +45,6 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> focus_;
 };
-
-// The part of a message that may give way: between its first and last
-// quote, or all of it.
-struct Elidable {
-    qsizetype from;
-    qsizetype to;
-};
-
-Elidable elidablePart(const QString &message) {
-    const qsizetype first = message.indexOf(QLatin1Char('\''));
-    const qsizetype last = message.lastIndexOf(QLatin1Char('\''));
-    if (first >= 0 && last > first) return {first + 1, last};
-    return {0, message.size()};
-}
-
-// The message with only `keep` characters of the elidable part left, half
-// from its start and half from its end, never half a surrogate pair.
-QString keeping(const QString &message, Elidable part, qsizetype keep) {
-    qsizetype front = (keep + 1) / 2;
-    qsizetype back = keep / 2;
-    if (front > 0 && message[part.from + front - 1].isHighSurrogate()) --front;
-    if (back > 0 && message[part.to - back].isLowSurrogate()) --back;
-    return message.left(part.from + front) + QChar(0x2026) + message.mid(part.to - back);
-}
 
 } // namespace
 
@@ -183,42 +160,17 @@ TMessageForm::TMessageForm(QWidget *owner, const QString &caption, const QString
     showText(text);
 }
 
-QString TErrorBox::shortenedToFit(const QString &message, const std::function<bool(const QString &)> &fits) {
-    const Elidable part = elidablePart(message);
-    const qsizetype length = part.to - part.from;
-    // Laying out a text costs in proportion to its length, so what is kept
-    // grows from little, doubling, until it no longer fits, and is then
-    // narrowed down; a message far too long is never laid out whole.
-    qsizetype fitting = 0; // kept characters known to fit (or none)
-    qsizetype tooMany = length;
-    for (qsizetype probe = 256; probe < length; probe *= 2) {
-        if (!fits(keeping(message, part, probe))) {
-            tooMany = probe;
-            break;
-        }
-        fitting = probe;
-    }
-    if (tooMany == length && fits(message)) return message;
-    while (tooMany - fitting > 1) {
-        const qsizetype probe = fitting + (tooMany - fitting) / 2;
-        if (fits(keeping(message, part, probe)))
-            fitting = probe;
-        else
-            tooMany = probe;
-    }
-    return keeping(message, part, fitting);
-}
-
 TErrorBox::TErrorBox(QWidget *owner, const QString &caption, const QString &message)
     : TModalBox(owner, caption, Content::error) {
     setObjectName(QStringLiteral("ErrorBox"));
     const QSize room = textRoom();
     const QFont font = textLabel()->font();
-    showText(shortenedToFit(message, [&](const QString &text) {
-        return TWrappedText::measure(text, font, QTextOption::WrapAtWordBoundaryOrAnywhere, room.width(),
-                                     textLabel())
+    // The framework's rule decides what is kept; Qt's layout, whether it fits.
+    showText(QString::fromStdString(shortenedToFit(message.toStdString(), [&](const std::string &text) {
+        return TWrappedText::measure(QString::fromStdString(text), font,
+                                     QTextOption::WrapAtWordBoundaryOrAnywhere, room.width(), textLabel())
                    .height() <= room.height();
-    }));
+    })));
 }
 
 void showMessageBox(QWidget *owner, const QString &caption, const QString &text) {

@@ -10,8 +10,6 @@
 #include <QDialog>
 #include <QMargins>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 class TWrappedText;
@@ -79,12 +77,11 @@ public:
 class TErrorBox : public TModalBox {
     Q_OBJECT
 public:
+    // The message as it fits (forms/box_text_fit.h): whole when it can,
+    // otherwise with the middle of the quoted text (or of the whole text,
+    // where nothing is quoted) replaced by an ellipsis, keeping as much as
+    // fits.
     TErrorBox(QWidget *owner, const QString &caption, const QString &message);
-
-    // The message as it fits: whole when it can, otherwise with the middle
-    // of the quoted text (or of the whole text, where nothing is quoted)
-    // replaced by an ellipsis, keeping as much as fits.
-    static QString shortenedToFit(const QString &message, const std::function<bool(const QString &)> &fits);
 };
 
 // Show the box modally and return when it is closed.

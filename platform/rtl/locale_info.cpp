@@ -3,19 +3,21 @@
 #include "rtl/settings_rules.h"
 #include "rtl/unicode_text.h"
 
+#include <algorithm>
+
 namespace rtl {
 namespace {
 
-// Decimal digits only, no sign or blank, at most `highest`.
+// Decimal digits only, no sign or blank; a number above `highest` counts as
+// `highest`, however many digits it has.
 std::optional<unsigned> number(const std::optional<std::u16string> &text, unsigned highest) {
-    if (!text || text->empty() || text->size() > 2) return std::nullopt;
+    if (!text || text->empty()) return std::nullopt;
     unsigned value = 0;
     for (char16_t c : *text) {
         if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - u'0');
+        if (value <= highest) value = value * 10 + static_cast<unsigned>(c - u'0');
     }
-    if (value > highest) return std::nullopt;
-    return value;
+    return std::min(value, highest);
 }
 
 std::optional<std::string> inUtf8(const std::optional<std::u16string> &text) {

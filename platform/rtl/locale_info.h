@@ -19,10 +19,11 @@ struct LocaleInfoTexts {
     std::optional<std::u16string> decimalSeparator;     // LOCALE_SDECIMAL
 };
 
-// Unreadable or out-of-range values take the defaults: a symbol that is not
-// well-formed UTF-16, a placement or form that is not a number in its range
-// (the user's own settings are free text in the registry); the separators
-// follow the rules in rtl/settings_rules.h.
+// Unreadable values take the defaults: a symbol that is not well-formed
+// UTF-16, a placement or form that is not a number (the user's own settings
+// are free text in the registry). A placement above 3 counts as 3 and a form
+// above 15 as 15; the symbol and the separators follow the rules in
+// rtl/settings_rules.h.
 RegionalSettings settingsFromLocaleInfo(const LocaleInfoTexts &texts);
 
 } // namespace rtl

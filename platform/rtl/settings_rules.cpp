@@ -25,7 +25,7 @@ std::optional<std::string> oneCharacter(const std::optional<std::string> &text) 
 
 std::optional<std::string> drawableSymbol(std::string_view utf8) {
     if (!isValidUtf8(utf8)) return std::nullopt;
-    return withoutControlsOrFormats(utf8);
+    return withDirectionsClosed(withoutControls(utf8));
 }
 
 void takeSeparators(const std::optional<std::string> &thousandsText,

@@ -10,9 +10,12 @@
 
 namespace rtl {
 
-// The symbol as it is drawn: controls and direction overrides in it could
-// hide or reorder the amount's digits, so they are left out; a text that is
-// not well-formed UTF-8 would be drawn as replacement marks, so it cannot be
+// The symbol as it is drawn: whole, its marks and format characters
+// included, since they order its own text (ar-SA's ends in a right-to-left
+// mark). Controls are no part of any text drawn on one line and are left
+// out; an embedding, override or isolate it leaves open is closed at its
+// end, so that it cannot reorder the amount's digits. A text that is not
+// well-formed UTF-8 would be drawn as replacement marks, so it cannot be
 // read at all (nothing).
 std::optional<std::string> drawableSymbol(std::string_view utf8);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace rtl {
 namespace {
@@ -61,6 +62,15 @@ constexpr Range rightToLeftBlocks[] = {
     {0x0590, 0x08ff}, {0xfb1d, 0xfdff}, {0xfe70, 0xfeff}, {0x10800, 0x10fff}, {0x1e800, 0x1efff},
 };
 
+// The marks and controls that make what follows them right to left: the
+// right-to-left mark, embedding, override and isolate.
+constexpr char32_t rightToLeftControls[] = {0x200f, 0x202b, 0x202e, 0x2067};
+
+// The characters that open and close a direction of their own.
+constexpr char32_t leftToRightEmbedding = 0x202a, popDirectionalFormatting = 0x202c,
+                   rightToLeftOverride = 0x202e;
+constexpr char32_t leftToRightIsolate = 0x2066, firstStrongIsolate = 0x2068, popDirectionalIsolate = 0x2069;
+
 // Unicode's common number separators and the Arabic number separators.
 constexpr char32_t numberSeparators[] = {0x002c, 0x002e, 0x002f, 0x003a, 0x00a0, 0x060c,
                                          0x066b, 0x066c, 0x202f, 0x2044, 0xfe50, 0xfe52,
@@ -87,8 +97,12 @@ char32_t onlyCharacter(std::string_view text) {
     return decodeAt(text, 0)->code;
 }
 
+bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f);
+}
+
 bool isControlOrFormat(char32_t code) {
-    if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return true;
+    if (isControl(code)) return true;
     const auto after = std::upper_bound(std::begin(formatCharacters), std::end(formatCharacters), code,
                                         [](char32_t c, const Range &r) { return c < r.first; });
     return after != std::begin(formatCharacters) && code <= std::prev(after)->last;
@@ -100,6 +114,9 @@ bool hasRightToLeftCharacter(std::string_view text) {
         if (!decoded) return false;
         for (const Range &block : rightToLeftBlocks)
             if (decoded->code >= block.first && decoded->code <= block.last) return true;
+        if (std::find(std::begin(rightToLeftControls), std::end(rightToLeftControls), decoded->code) !=
+            std::end(rightToLeftControls))
+            return true;
         at += decoded->length;
     }
     return false;
@@ -112,16 +129,45 @@ bool keepsNumberTogether(std::string_view separator) {
            std::end(numberSeparators);
 }
 
-std::string withoutControlsOrFormats(std::string_view text) {
+std::string withoutControls(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const auto decoded = decodeAt(text, at);
         const std::size_t length = decoded ? decoded->length : 1;
-        if (decoded && !isControlOrFormat(decoded->code)) kept.append(text.substr(at, length));
+        if (decoded && !isControl(decoded->code)) kept.append(text.substr(at, length));
         at += length;
     }
     return kept;
+}
+
+std::string withDirectionsClosed(std::string_view text) {
+    // What is open, innermost last: true for an isolate, false for an
+    // embedding or override. A closer with nothing of its kind open does
+    // nothing, as in the bidirectional algorithm.
+    std::vector<bool> open;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = decodeAt(text, at);
+        if (!decoded) break;
+        at += decoded->length;
+        const char32_t code = decoded->code;
+        if (code >= leftToRightEmbedding && code <= rightToLeftOverride && code != popDirectionalFormatting) {
+            open.push_back(false);
+        } else if (code >= leftToRightIsolate && code <= firstStrongIsolate) {
+            open.push_back(true);
+        } else if (code == popDirectionalFormatting) {
+            if (!open.empty() && !open.back()) open.pop_back();
+        } else if (code == popDirectionalIsolate) {
+            if (std::find(open.begin(), open.end(), true) == open.end()) continue;
+            while (!open.back())
+                open.pop_back();
+            open.pop_back();
+        }
+    }
+    std::string closed(text);
+    for (auto isolate = open.rbegin(); isolate != open.rend(); ++isolate)
+        closed += *isolate ? "\u2069" : "\u202c";
+    return closed;
 }
 
 std::optional<std::string> utf8FromUtf16(std::u16string_view text) {

@@ -19,12 +19,20 @@ bool isOneCharacter(std::string_view text);
 // includes every mark and override that steers the direction of text.
 bool isControlOrFormat(char32_t code);
 
-// The characters of well-formed UTF-8 text with the controls and format
-// characters left out.
-std::string withoutControlsOrFormats(std::string_view text);
+// A control character (C0, DEL, C1).
+bool isControl(char32_t code);
+
+// The characters of well-formed UTF-8 text with the controls left out.
+std::string withoutControls(std::string_view text);
+
+// Well-formed UTF-8 text with every embedding, override and isolate that it
+// opens and leaves open closed at its end, so that the text orders only
+// itself and never what follows it.
+std::string withDirectionsClosed(std::string_view text);
 
 // Whether well-formed UTF-8 text holds a character of a script written from
-// right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and their kin).
+// right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and their kin), or a
+// mark, embedding, override or isolate that makes text right to left.
 bool hasRightToLeftCharacter(std::string_view text);
 
 // A separator that keeps a number in one piece whatever text surrounds it:

@@ -3,6 +3,7 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "win32/gdi_objects.h"
+#include "win32/program_messages.h"
 #include "win32/wide_text.h"
 
 #include <algorithm>
@@ -180,6 +181,10 @@ bool FormWindow::dialogMessage(const MSG &message) {
         // Control characters and halves of surrogate pairs are nobody's
         // accelerator.
         if (typed < 0x20 || typed == 0x7F || (typed >= 0xD800 && typed <= 0xDFFF)) return false;
+        // Space is the focused button's, which clicks on its release: it
+        // types nothing else, even where it is the region's decimal
+        // separator (and so would press the point key too).
+        if (typed == L' ' && message.message == WM_CHAR && childControlOf(message.hwnd)) return true;
         return form_.DialogChar(fromWide(std::wstring_view(&typed, 1)),
                                 shiftState(message.message == WM_SYSCHAR));
     }
@@ -200,6 +205,7 @@ LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (LRESULT answer = 0; programMessage(message, wparam, lparam, answer)) return answer;
     switch (message) {
     case WM_ERASEBKGND: {
         RECT r;
@@ -245,6 +251,14 @@ LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         // Not destroyed here: the window lives as long as its form.
         form_.Closed();
         return 0;
+    case WM_SYSCOMMAND:
+        // The window menu's Close and the taskbar's close the form even
+        // while a box has it disabled, where the system would do nothing.
+        if ((wparam & 0xFFF0) == SC_CLOSE) {
+            form_.Closed();
+            return 0;
+        }
+        break;
     case restoreMessage: {
         const TRect &b = form_.DesignBounds();
         SetWindowPos(window_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -10,10 +10,10 @@ int startupShowCommand() {
     switch (startup.wShowWindow) {
     case SW_SHOWMAXIMIZED:
         return SW_SHOWMAXIMIZED;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
+    // Only the request to start minimised without being activated starts it
+    // minimised; the other minimising requests (2, 6 and 11) open it
+    // normally, like every other.
     case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
         return SW_SHOWMINNOACTIVE;
     default:
         return SW_SHOWNORMAL;

@@ -1,6 +1,6 @@
 // The show state the program was started with, as its STARTUPINFO holds it
-// (a shortcut's "Run" setting, start /max or /min): maximised, minimised
-// without being activated, or otherwise normal.
+// (a shortcut's "Run" setting, start /max or /min): maximised (3),
+// minimised without being activated (7), or otherwise normal.
 #pragma once
 
 int startupShowCommand();

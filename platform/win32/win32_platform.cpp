@@ -1,15 +1,17 @@
 #include "win32/win32_platform.h"
 
+#include "forms/application.h"
 #include "forms/form.h"
 #include "forms/modal_state.h"
 #include "rtl/regional_settings.h"
-#include "rtl/user_locale_change.h"
 #include "win32/button_control.h"
 #include "win32/drawn_controls.h"
+#include "win32/error_box_text.h"
 #include "win32/form_accessible.h"
 #include "win32/form_window.h"
 #include "win32/gdi_objects.h"
 #include "win32/message_form.h"
+#include "win32/program_messages.h"
 #include "win32/program_windows.h"
 #include "win32/show_state.h"
 #include "win32/wide_text.h"
@@ -25,18 +27,15 @@ const wchar_t applicationClassName[] = L"TApplication";
 // The hidden window that stands for the program: it owns the forms' windows
 // and the error box, and hears what the system tells every program.
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    LRESULT answer = 0;
+    if (programMessage(message, wparam, lparam, answer)) return answer;
     switch (message) {
-    case WM_SETTINGCHANGE:
-        if (lparam && lstrcmpiW(reinterpret_cast<const wchar_t *>(lparam), L"intl") == 0)
-            rtl::followUserLocaleChange();
-        return 0;
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    case WM_ENDSESSION:
-        // The session ends: the program ends now, as a closed register
-        // does, before the system ends it. Every top-level window hears
-        // this; this one lives as long as the program, so it alone answers.
-        if (wparam) ExitProcess(0);
+    case WM_CLOSE:
+        // Closing the program's own window closes the program: its main form
+        // is closed, as every other way out closes it. Left to the system,
+        // the window and the forms it owns would go, and the program would
+        // run on without a window.
+        if (Application && Application->MainForm()) Application->MainForm()->Close();
         return 0;
     default:
         return DefWindowProcW(window, message, wparam, lparam);
@@ -149,15 +148,17 @@ void Win32Platform::showMessage(TForm *owner, const std::string &caption, const 
     showMessageForm(owner ? windowOf(owner) : GetActiveWindow(), toWide(caption), toWide(text));
 }
 
-// The system's box, owned by the application's window; the forms are
-// disabled while it is open, since a hidden owner alone would leave them
-// taking input.
+// The system's box, owned by the application's window, its text broken and
+// shortened to fit the screen as on every platform; the forms are disabled
+// while it is open, since a hidden owner alone would leave them taking
+// input.
 void Win32Platform::showError(TForm *owner, const std::string &caption, const std::string &text) {
     ModalBoxOpen open;
     HWND reportTo = owner ? windowOf(owner) : GetActiveWindow();
+    const std::wstring lines = errorBoxLines(reportTo, text);
     {
         DisabledProgramWindows disabled(nullptr);
-        MessageBoxW(applicationWindow_, toWide(text).c_str(), toWide(caption).c_str(), MB_OK | MB_ICONSTOP);
+        MessageBoxW(applicationWindow_, lines.c_str(), toWide(caption).c_str(), MB_OK | MB_ICONSTOP);
     }
     if (reportTo) SetForegroundWindow(reportTo);
 }

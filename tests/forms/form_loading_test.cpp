@@ -97,6 +97,23 @@ TEST(FormLoading, ScaledToTheDisplay) {
     }
 }
 
+// A display that measures nothing (no fonts at all) keeps the layout as
+// designed, rather than shrinking every control to nothing.
+TEST(FormLoading, NothingMeasuredKeepsTheDesign) {
+    for (const int pixelsPerInch : {96, 120, 144}) {
+        SCOPED_TRACE(pixelsPerInch);
+        FormFixture fixture;
+        fixture.platform->displayPixelsPerInch = pixelsPerInch;
+        fixture.platform->zeroHeight = 0;
+        fixture.load(controls, FormFixture::defaultPublished(), fields);
+        const TForm &form = *fixture.form;
+        EXPECT_EQ(find<TBevel>(form, "frame")->BoundsRect(), (TRect{32, 120, 489, 41}));
+        EXPECT_EQ(find<TButton>(form, "plus")->BoundsRect(), (TRect{400, 128, 33, 25}));
+        EXPECT_EQ(find<TLabel>(form, "count")->Left(), 80);
+        EXPECT_EQ(find<TLabel>(form, "count")->Font().height, -17);
+    }
+}
+
 // The peer hears of the load once every control has its final font, and
 // the creation event runs after that.
 TEST(FormLoading, LoadedThenCreated) {

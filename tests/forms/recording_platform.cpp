@@ -91,6 +91,7 @@ std::optional<std::string> RecordingPlatform::formDescription(const std::string 
 }
 
 int RecordingPlatform::textHeight(const TFont &font) const {
+    if (zeroHeight) return *zeroHeight;
     return std::abs(font.height) + leading;
 }
 

@@ -6,6 +6,7 @@
 #include "forms/peers.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
 
     std::string programPath = "/usr/bin/cashreg";
     int displayPixelsPerInch = 120;
+    // What measuring the zero gives, where not the line height (a display
+    // without fonts measures 0).
+    std::optional<int> zeroHeight;
     std::map<std::string, std::string> resources;
 
     // What the peers were told, in order: "label Name caption", ...

@@ -50,6 +50,7 @@ almsymbol <U061C>$dollar<U061C> $point $comma
 nothousands $dollar <U002C> ""
 rtlapostrophe <U0631><U002E><U0633> $point <U2019>
 rtlcomma <U0631><U002E><U0633> $point $comma
+rlmapostrophe <U200F>$dollar $point <U2019>
 END
 
 # A character map of ASCII and one byte, 0xFF, that UTF-8 never uses.

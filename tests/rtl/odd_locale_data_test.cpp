@@ -61,36 +61,39 @@ TEST_P(OddLocaleData, TheKeypadsTenderReadsAsTyped) {
     EXPECT_EQ(textToAmount("7" + settings.decimalSeparator, settings), 7.0L);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneFaultEach, OddLocaleData,
-                         testing::Values(OddLocale{"ampsymbol", "R&D", ",", ".", "R&D12,345.50"},
-                                         OddLocale{"ampdecimal", "$", ",", "&", "$12,345&50"},
-                                         OddLocale{"ampthousands", "$", "&", ".", "$12&345.50"},
-                                         OddLocale{"digitdecimal", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"digitthousands", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"plusdecimal", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"minusthousands", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"exponentdecimal", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"exponentthousands", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"equalseparators", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"controldecimal", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"controlthousands", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"formatdecimal", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"controlsymbol", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"overridesymbol", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"rlmsymbol", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"isolatesymbol", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"almsymbol", "$", ",", ".", "$12,345.50"},
-                                         OddLocale{"nothousands", "$", "", ",", "$12345,50"},
-                                         OddLocale{"badbytes", "", ",", ".", "12,345.50"},
-                                         // A symbol written from right to left next to a separator
-                                         // that would let it pull the digits apart: a left-to-right
-                                         // mark keeps the number in order; with a comma it is not
-                                         // needed and not written.
-                                         OddLocale{"rtlapostrophe", "\u0631.\u0633", "\u2019", ".",
-                                                   "\u0631.\u0633\u200e12\u2019345.50"},
-                                         OddLocale{"rtlcomma", "\u0631.\u0633", ",", ".",
-                                                   "\u0631.\u063312,345.50"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    OneFaultEach, OddLocaleData,
+    testing::Values(OddLocale{"ampsymbol", "R&D", ",", ".", "R&D12,345.50"},
+                    OddLocale{"ampdecimal", "$", ",", "&", "$12,345&50"},
+                    OddLocale{"ampthousands", "$", "&", ".", "$12&345.50"},
+                    OddLocale{"digitdecimal", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"digitthousands", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"plusdecimal", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"minusthousands", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"exponentdecimal", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"exponentthousands", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"equalseparators", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"controldecimal", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"controlthousands", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"formatdecimal", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"controlsymbol", "$", ",", ".", "$12,345.50"},
+                    OddLocale{"overridesymbol", "$\u202e\u202c", ",", ".", "$\u202e\u202c12,345.50"},
+                    OddLocale{"rlmsymbol", "\u200f$", ",", ".", "\u200f$12,345.50"},
+                    OddLocale{"isolatesymbol", "$\u2067\u2069", ",", ".", "$\u2067\u206912,345.50"},
+                    OddLocale{"almsymbol", "\u061c$\u061c", ",", ".", "\u061c$\u061c12,345.50"},
+                    OddLocale{"nothousands", "$", "", ",", "$12345,50"},
+                    OddLocale{"badbytes", "", ",", ".", "12,345.50"},
+                    // A symbol written from right to left next to a separator
+                    // that would let it pull the digits apart: a left-to-right
+                    // mark keeps the number in order; with a comma it is not
+                    // needed and not written.
+                    OddLocale{"rtlapostrophe", "\u0631.\u0633", "\u2019", ".",
+                              "\u0631.\u0633\u200e12\u2019345.50"},
+                    OddLocale{"rtlcomma", "\u0631.\u0633", ",", ".", "\u0631.\u063312,345.50"},
+                    // A right-to-left mark in the symbol orders as its
+                    // letters would.
+                    OddLocale{"rlmapostrophe", "\u200f$", "\u2019", ".", "\u200f$\u200e12\u2019345.50"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace rtl

@@ -105,10 +105,12 @@ TEST_F(UserSettingsChange, IsSeenOnlyWhenFollowed) {
     EXPECT_EQ(currentRegionalSettings(), (RegionalSettings{"kr", 2, 12, " ", ","}));
 }
 
-TEST_F(UserSettingsChange, OddValuesAreRefused) {
+// Placements above 3 count as 3 and forms above 15 as 15; the symbol is
+// used whole, an override it leaves open closed at its end.
+TEST_F(UserSettingsChange, OddValuesAreReadByTheRules) {
     set(L"\u202ekr", L"7", L"16", L"5", L",");
     followUserLocaleChange();
-    EXPECT_EQ(currentRegionalSettings(), (RegionalSettings{"kr", 0, 0, ",", "."}));
+    EXPECT_EQ(currentRegionalSettings(), (RegionalSettings{"\u202ekr\u202c", 3, 15, ",", "."}));
     set(L"kr", L"1", L"x", L",", L",");
     followUserLocaleChange();
     EXPECT_EQ(currentRegionalSettings(), (RegionalSettings{"kr", 1, 0, ",", "."}));

@@ -161,16 +161,138 @@ new_order)
     press new
     expect_cleared "New Order" '$0.00'
     ;;
-exit_button | alt_f4 | wm_close | end_session)
+exit_button | alt_f4 | way_out.*)
+    # Every way out closes the main form and ends the program with exit code
+    # 0, with no box open, with the notice open or with the error box open:
+    # way_out.WAY.BOX.
+    way=$case_name box=none
+    if [[ $case_name == way_out.* ]]; then
+        IFS=. read -r _ way box <<<"$case_name"
+    fi
     start_register
     await_focus a "start-up"
-    case $case_name in
+    case $box in
+    none) ;;
+    notice)
+        press change
+        await_box TMessageForm >/dev/null
+        ;;
+    error)
+        press point
+        press point
+        await_value "Amount tendered" .. "two points"
+        press change
+        await_box '#32770' >/dev/null
+        ;;
+    *) wine_fail "no box $box" ;;
+    esac
+    case $way in
     exit_button) press done ;;
     alt_f4) xdotool key alt+F4 ;;
+    # WM_CLOSE to the form, and to every other top-level window of the
+    # program (the hidden application window, the box).
     wm_close) wintool close "$title" ;;
+    wm_close_others) wintool close-others "$title" >/dev/null || wine_fail "nothing to close but the form" ;;
+    sc_close) wintool syscommand-close "$title" ;;
+    # The end of the session told by Wine to every program, or to one of
+    # its windows alone.
     end_session) "$WINE64" wineboot --end-session </dev/null >/dev/null 2>&1 ;;
+    end_session_form | end_session_application)
+        target=$title
+        [ "$way" = end_session_application ] && target=class:TApplication
+        agreed=$(wintool end-session "$target") || wine_fail "the register did not answer the end of the session"
+        [ "$agreed" = "query-end-session 1" ] || wine_fail "the register said \"$agreed\" to the end of the session"
+        ;;
+    taskkill) "$WINE64" taskkill /im cashreg.exe </dev/null >>"$workdir/wine.log" 2>&1 ;;
+    *) wine_fail "no way out $way" ;;
     esac
     expect_program_exit "$case_name"
+    ;;
+notice_whole_96 | notice_whole_144)
+    # The notice's text area holds its text as the text control lays it
+    # out in the desktop's message font: one line, as wide as the text.
+    dpi=${case_name#notice_whole_}
+    start_register "$dpi"
+    press a
+    press one
+    for step in insufficient none; do
+        if [ "$step" = none ]; then press wipe && await_value "Amount tendered" "" "Clear"; fi
+        press change
+        await_box TMessageForm >/dev/null
+        fit=$(wintool text-fit class:TMessageForm) || wine_fail "the notice has no text"
+        # Drawn in its area as the text control draws it, the text has the
+        # ink it has with all the room it could want: no character lost.
+        read -r width height needs laid ink whole <<<"$(sed -n 's/^static width=\([0-9]*\) height=\([0-9]*\) needs=\([0-9]*\),[0-9]* laid-out-height=\([0-9]*\) ink=\([0-9-]*\) whole-ink=\([0-9-]*\) .*/\1 \2 \3 \4 \5 \6/p' <<<"$fit")"
+        [ -n "$width" ] && [ "$width" -ge "$needs" ] && [ "$laid" -le "$height" ] && [ "$ink" -eq "$whole" ] ||
+            wine_fail "at $dpi dpi the notice's text is not drawn whole in its area: $fit"
+        xdotool key Return
+        wintool wait-gone class:TMessageForm 10000 >/dev/null || wine_fail "Enter did not close the notice"
+    done
+    ;;
+long_tender_*)
+    # A conversion failure with a long tender of DIGITS nines (long_tender_DIGITS;
+    # 3,000 are too many for the screen, as the 5,000 reported were, but
+    # take minutes to type, since every digit measures the whole tender
+    # again): the error box wraps it within
+    # half the screen's width (1280 x 1024 here), and one too long for the
+    # screen keeps its beginning and its whole ending around an ellipsis; the
+    # box and its button stand on the screen.
+    digits=${case_name#long_tender_}
+    start_register
+    press nine
+    await_value "Amount tendered" 9 "a click on 9"
+    wintool type-chars "$title" 9 $((digits - 1)) || wine_fail "could not type the nines"
+    press point
+    press point
+    nines=$(printf '9%.0s' $(seq "$digits"))
+    await_value "Amount tendered" "$nines.." "$digits nines and two points"
+    press change
+    box=$(await_box '#32770')
+    IFS=, read -r left top width height <<<"$(sed -n '1s/^window rect=\([0-9,-]*\) .*/\1/p' <<<"$box")"
+    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1280 ] && [ $((top + height)) -le 1024 ] &&
+        [ "$width" -le 800 ] || wine_fail "the error box does not fit the screen: $(head -n1 <<<"$box")"
+    IFS=, read -r bx by bw bh <<<"$(child_field 'class:#32770' 'class=Button .*text=OK$' rect)"
+    [ $((left + bx + bw)) -le 1280 ] && [ $((top + by + bh)) -le 1024 ] ||
+        wine_fail "the error box's OK button is off the screen: $box"
+    # The line breaks left out, and the no-break spaces that end the text.
+    shown=$(grep -m1 "class=Static .*text='9" <<<"$box" | sed 's/.* text=//; s/\\n//g; s/\(\xc2\xa0\)*$//')
+    ending="' is not a valid floating point value."
+    if [ "$digits" = 300 ]; then
+        [ "$shown" = "'$nines..$ending" ] || wine_fail "the error box shows \"$shown\""
+    else
+        [[ $shown == "'9"*"…"*"9..$ending" ]] || wine_fail "the error box shows \"$shown\", not a shortened tender"
+    fi
+    xdotool key Return
+    wintool wait-gone 'class:#32770' 10000 >/dev/null || wine_fail "Enter did not close the error box"
+    ;;
+show_requests)
+    # Only 7 (minimised without activation) starts it minimised and 3
+    # maximised; the other minimising requests open it normally.
+    start_wine_session 120 en_US.UTF-8
+    for show in 2 6 11 1 5; do
+        start_program "$register" "$show"
+        await_program_window "$title"
+        poll 10 sh -c "\"$WINE64\" \"$WINTOOL\" texts \"$title\" 2>/dev/null | head -n1 | grep -q 'rect=192,120,583,604 .* show=normal'" ||
+            wine_fail "started with show request $show, the window is $(wintool texts "$title" | head -n1)"
+        wintool close "$title"
+        expect_program_exit "show request $show"
+    done
+    ;;
+space_separator)
+    # Where Space is the decimal separator, a Space press presses the
+    # focused button alone, and the point key types the separator.
+    start_wine_session 120 en_US.UTF-8
+    wintool set-locale-info sDecimal " " || wine_fail "could not set the decimal separator"
+    start_program "$register"
+    await_program_window "$title"
+    await_focus a "start-up"
+    xdotool key space
+    await_value "Chunder Burger count" 1 "Space on the burger's plus button"
+    press one
+    press point
+    press two
+    await_value "Amount tendered" "1 2" "1, the point key, 2"
+    await_value "Chunder Burger count" 1 "the point key"
     ;;
 show_max)
     start_register 120 en_US.UTF-8 max

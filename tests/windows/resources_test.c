@@ -1,11 +1,12 @@
 /* The Windows program's resources, linked into a program of their own and
  * read back the way Windows reads them: the form description by name, the
- * icon at 32 by 32 in 16 colours, the version and the manifest. Prints one
+ * icon in each size Windows shows, the version and the manifest. Prints one
  * line per fault and ends with 1 when there is any. */
 #include <windows.h>
 
 #include <stdio.h>
 #include <string.h>
+#include <wchar.h>
 
 #include "cashreg_version.h"
 
@@ -43,31 +44,114 @@ static void form_description(void) {
         fault("TCASHREG is cut short");
 }
 
-static void icon(void) {
-    HICON icon = LoadImageW(GetModuleHandleW(NULL), L"MAINICON", IMAGE_ICON, 32, 32, 0);
-    if (!icon) {
-        fault("no icon MAINICON at 32 by 32");
+/* The entry of an icon directory (RT_GROUP_ICON), as it is stored. */
+#pragma pack(push, 2)
+struct group_entry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bits;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+static const int icon_sizes[] = {16, 24, 32, 48, 256};
+
+static BOOL CALLBACK first_name(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR found) {
+    (void)module;
+    (void)type;
+    *(LPWSTR *)found = IS_INTRESOURCE(name) ? name : _wcsdup(name);
+    return FALSE;
+}
+
+/* The icon of a program (its first icon directory; MAINICON in this one):
+ * one image for each size Windows shows, each in 32-bit colour with its
+ * transparency, the 256-pixel one a PNG file; and the system makes an icon
+ * of each size from it. */
+static void icon_of(HMODULE module, const char *what) {
+    char message[256];
+    LPWSTR name = L"MAINICON";
+    if (module) {
+        name = NULL;
+        EnumResourceNamesW(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, first_name, (LONG_PTR)&name);
+        if (!name) {
+            snprintf(message, sizeof message, "%s has no icon", what);
+            fault(message);
+            return;
+        }
+    }
+    HRSRC found = FindResourceW(module, name, MAKEINTRESOURCEW(14));
+    const char *directory = found ? (const char *)LockResource(LoadResource(module, found)) : NULL;
+    DWORD size = found ? SizeofResource(module, found) : 0;
+    if (!directory || size < 6) {
+        snprintf(message, sizeof message, "%s has no icon directory", what);
+        fault(message);
         return;
     }
-    ICONINFO info;
-    BITMAP colour;
-    if (!GetIconInfo(icon, &info) || !info.hbmColor || !GetObjectW(info.hbmColor, sizeof colour, &colour)) {
-        fault("MAINICON has no colour image");
+    WORD count;
+    memcpy(&count, directory + 4, 2);
+    if (count != sizeof icon_sizes / sizeof icon_sizes[0] || size < 6 + count * sizeof(struct group_entry)) {
+        snprintf(message, sizeof message, "%s's icon holds %u images, not 5", what, count);
+        fault(message);
         return;
     }
-    if (colour.bmWidth != 32 || colour.bmHeight != 32) fault("MAINICON is not 32 by 32");
-    /* The icon directory says what the file holds: one image, 4 bits a
-     * pixel. */
-    DWORD size = 0;
-    const char *directory = resource(L"MAINICON", MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, &size);
-    if (!directory || size < 6 + 14)
-        fault("MAINICON has no icon directory");
-    else {
-        WORD count, bits;
-        memcpy(&count, directory + 4, 2);
-        memcpy(&bits, directory + 6 + 6, 2);
-        if (count != 1) fault("MAINICON holds more than one image");
-        if (bits != 4) fault("MAINICON is not an image in 16 colours");
+    for (WORD i = 0; i < count; ++i) {
+        struct group_entry entry;
+        memcpy(&entry, directory + 6 + i * sizeof entry, sizeof entry);
+        const int want = icon_sizes[i];
+        const int width = entry.width ? entry.width : 256;
+        if (width != want || (entry.height ? entry.height : 256) != want || entry.bits != 32) {
+            snprintf(message, sizeof message, "%s's icon image %u is %dx%d in %u bits, not %dx%d in 32", what,
+                     i, width, entry.height ? entry.height : 256, entry.bits, want, want);
+            fault(message);
+            continue;
+        }
+        HRSRC image = FindResourceW(module, MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+        const unsigned char *bytes =
+            image ? (const unsigned char *)LockResource(LoadResource(module, image)) : NULL;
+        DWORD length = image ? SizeofResource(module, image) : 0;
+        if (!bytes || length < 40) {
+            snprintf(message, sizeof message, "%s's %d-pixel icon image is missing", what, want);
+            fault(message);
+            continue;
+        }
+        if (want == 256) {
+            if (memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0) {
+                snprintf(message, sizeof message, "%s's 256-pixel icon is not PNG-compressed", what);
+                fault(message);
+            }
+        } else {
+            /* The alpha channel is in use (all of it 0 would read as an
+             * image without one), and the mask is set exactly where the
+             * picture is transparent. */
+            BITMAPINFOHEADER header;
+            memcpy(&header, bytes, sizeof header);
+            int shown = 0, mismatched = 0;
+            const unsigned char *pixels = bytes + header.biSize;
+            const unsigned char *mask = pixels + 4 * want * want;
+            const int stride = (want + 31) / 32 * 4;
+            for (int p = 0; p < want * want && header.biBitCount == 32 &&
+                            length >= header.biSize + 4u * want * want + (DWORD)(stride * want);
+                 ++p) {
+                const int alpha = pixels[4 * p + 3];
+                const int masked = (mask[(p / want) * stride + (p % want) / 8] >> (7 - p % want % 8)) & 1;
+                shown += alpha != 0;
+                mismatched += masked != (alpha == 0);
+            }
+            if (header.biBitCount != 32 || !shown || mismatched) {
+                snprintf(message, sizeof message, "%s's %d-pixel icon is not 32-bit colour with transparency",
+                         what, want);
+                fault(message);
+            }
+        }
+        HICON made = LoadImageW(module ? module : GetModuleHandleW(NULL), name, IMAGE_ICON, want, want, 0);
+        ICONINFO info;
+        BITMAP colour;
+        if (!made || !GetIconInfo(made, &info) || !info.hbmColor ||
+            !GetObjectW(info.hbmColor, sizeof colour, &colour) || colour.bmWidth != want ||
+            colour.bmHeight != want) {
+            snprintf(message, sizeof message, "no %d-pixel icon is made from %s's", want, what);
+            fault(message);
+        }
     }
 }
 
@@ -87,9 +171,14 @@ static void version(void) {
         fault("the version resource has no product version");
         return;
     }
-    wchar_t want[32];
-    swprintf(want, 32, L"%hs", CASHREG_VERSION_TEXT);
+    wchar_t want[128];
+    swprintf(want, 128, L"%hs", CASHREG_VERSION_TEXT);
     if (wcscmp(text, want) != 0) fault("the product version is not the project's");
+    /* The copyright as the licence has it, and the licence named. */
+    swprintf(want, 128, L"%hs", CASHREG_COPYRIGHT_TEXT);
+    if (!VerQueryValueW(data, L"\\StringFileInfo\\040904B0\\LegalCopyright", (void **)&text, &length) ||
+        wcscmp(text, want) != 0 || wcsncmp(text, L"Copyright (c) ", 14) != 0 || !wcsstr(text, L"MIT licence"))
+        fault("the legal copyright is not the licence's");
     VS_FIXEDFILEINFO *fixed = NULL;
     if (!VerQueryValueW(data, L"\\", (void **)&fixed, &length) ||
         fixed->dwFileVersionMS != MAKELONG(CASHREG_VERSION_MINOR, CASHREG_VERSION_MAJOR))
@@ -110,9 +199,23 @@ static void manifest(void) {
         fault("the manifest does not declare the program aware of the system's pixels per inch");
 }
 
-int main(void) {
+/* Also the icons of the programs named (the register's own file, its
+ * installer), read from their files. */
+int main(int argc, char **argv) {
     form_description();
-    icon();
+    icon_of(NULL, "the program");
+    for (int i = 1; i < argc; ++i) {
+        HMODULE module =
+            LoadLibraryExA(argv[i], NULL, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        if (!module) {
+            char message[512];
+            snprintf(message, sizeof message, "cannot read %s", argv[i]);
+            fault(message);
+            continue;
+        }
+        icon_of(module, argv[i]);
+        FreeLibrary(module);
+    }
     version();
     manifest();
     if (!faults) printf("resources: all present\n");

@@ -98,20 +98,25 @@ wintool() {
     "$WINE64" "$WINTOOL" "$@" </dev/null 2>>"$workdir/wintool.log"
 }
 
-# Starts a program as the shell would, in the given show state: "max" and
-# "min" through start's /max and /min, which pass the state in the
-# program's STARTUPINFO.
-# Usage: start_program EXE [normal|max|min] [VARIABLE=VALUE...]
+# Starts a program as the shell would, in the given show state, which the
+# helper passes in the program's STARTUPINFO as a shortcut's "Run" setting
+# does: "max" is SW_SHOWMAXIMIZED (3), "min" SW_SHOWMINNOACTIVE (7), a
+# number that request itself. The exit code is the program's either way.
+# Usage: start_program EXE [normal|max|min|NUMBER] [VARIABLE=VALUE...]
 start_program() {
     local exe=$1 show=${2:-normal}
     shift $(($# > 1 ? 2 : 1))
     case $show in
     normal) env "$@" "$WINE64" "$exe" </dev/null >"$workdir/program.log" 2>&1 & ;;
-    max | min)
-        env "$@" "$WINE64" start /wait "/$show" /unix "$exe" </dev/null >"$workdir/program.log" 2>&1 &
-        ;;
+    max) show=3 ;;
+    min) show=7 ;;
+    [0-9] | 1[0-9]) ;;
     *) wine_fail "no show state $show" ;;
     esac
+    if [ "$show" != normal ]; then
+        env "$@" "$WINE64" "$WINTOOL" run-shown "$show" "$(winepath_of "$exe")" </dev/null \
+            >"$workdir/program.log" 2>&1 &
+    fi
     program_pid=$!
 }
 
