@@ -20,3 +20,10 @@ if(NOT CASHREG_HAS_WIDE_INTEGERS)
         "built from them: use GCC or clang.")
 endif()
 
+# Where long double is the x87's extended format (x86-64 Linux and MinGW) it
+# is the same format bit for bit, and the tests hold the type to it.
+check_cxx_source_compiles("
+#include <cfloat>
+static_assert(LDBL_MANT_DIG == 64, \"\");
+int main() { return 0; }
+" CASHREG_X87_LONG_DOUBLE)
