@@ -4,6 +4,7 @@
 #include "extended_reference.h"
 #if CASHREG_X87_ORACLE
 #include "c_library_reading.h"
+#include "exact_decimal.h"
 #include "floating_point_traps.h"
 #endif
 #include "rtl/amount_conversion.h"
@@ -13,10 +14,12 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace rtl {
 namespace {
@@ -300,6 +303,70 @@ TEST(AmountLongTexts, AgreeWithTheLibrary) {
             EXPECT_EQ(textToAmount(text, point), *want) << text.substr(0, 40) << "... length " << text.size();
         }
     }
+}
+
+// Texts at and next to the halfway point between two neighbouring extended
+// values, across the whole range and the ends of it, held to the library
+// reading the very same text: the exact halfway point, the same cut short
+// after a few dozen digits (below it), and with a digit added far out or
+// taken away (a hair above or below). These are the texts a 128-bit
+// approximation cannot settle.
+TEST(AmountNearHalfwayPoints, AgreeWithTheLibrary) {
+#ifdef _WIN32
+    constexpr int points = 150; // MinGW-w64's strtold is slow on thousands of digits
+#else
+    constexpr int points = 1000;
+#endif
+    std::mt19937_64 random(4951);
+    int texts = 0;
+    for (int i = 0; i < points; ++i) {
+        int binade;
+        switch (i % 4) {
+        case 0:
+            binade = static_cast<int>(random() % 32829) - 16445;
+            break; // anywhere, subnormals included
+        case 1:
+            binade = static_cast<int>(random() % 100) - 30;
+            break; // money and tenders
+        case 2:
+            binade = -16382 - static_cast<int>(random() % 8) + static_cast<int>(random() % 8);
+            break;
+        default:
+            binade = 16383 - static_cast<int>(random() % 8);
+            break;
+        }
+        // The halfway point above significand * 2^quantum.
+        std::uint64_t significand = random() | std::uint64_t{1} << 63;
+        int quantum = binade - 63;
+        if (binade < -16382) {
+            significand >>= -16382 - binade;
+            quantum = -16382 - 63;
+        }
+        const auto [digits, exponent] = reference::exactDecimal(2 * Wide{significand} + 1, quantum - 1);
+        auto text = [&, e = exponent](const std::string &d) { return "0." + d + "E" + std::to_string(e); };
+        std::vector<std::string> cases = {text(digits), text(digits + "0000000000000000000000001")};
+        // One less in the last digit, then nines: a hair below.
+        std::string lower = digits;
+        std::size_t last = lower.size() - 1;
+        while (lower[last] == '0')
+            lower[last--] = '9';
+        --lower[last];
+        cases.push_back(text(lower + "99999999999999999999999"));
+        for (std::size_t cut : {19u, 20u, 25u, 37u, 38u, 39u, 40u, 60u})
+            if (cut < digits.size()) cases.push_back(text(digits.substr(0, cut)));
+        for (const std::string &t : cases) {
+            const std::optional<Extended> want = reference::expectedAmount(t);
+            if (!want) {
+                EXPECT_THROW(textToAmount(t, point), EConvertError) << t.substr(0, 60);
+            } else {
+                const Extended got = textToAmount(t, point);
+                EXPECT_TRUE(reference::sameExtended(got, *want))
+                    << t.substr(0, 60) << "... " << t.size() << " characters: " << got << " wanted " << *want;
+            }
+            ++texts;
+        }
+    }
+    std::printf("%d texts next to %d halfway points\n", texts, points);
 }
 
 // What the keypad produces, and a little more: up to 19 digits, with
