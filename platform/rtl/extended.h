@@ -114,6 +114,8 @@ private:
     }
     static constexpr Extended fromDouble(double value);
     static constexpr Extended sum(Extended a, Extended b, bool subtract);
+    static constexpr Extended anySum(Extended a, Extended b, bool subtract);
+    static constexpr double anyToDouble(Extended a);
     static constexpr Extended nanOperand(Extended a, Extended b);
 
     std::uint64_t significand_ = 0;
@@ -214,31 +216,52 @@ requires(!std::same_as<Integer, bool>) constexpr Extended::Extended(Integer valu
         static_cast<std::uint16_t>((negative ? signBit : 0) | (63 - shift + extendedExponentBias));
 }
 
+// The short way, for a value within the normal range of double: round the
+// significand from 64 bits to 53.
 constexpr Extended::operator double() const {
-    const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
-    constexpr std::uint64_t doubleInfinity = std::uint64_t{0x7ff} << 52;
-    if (exponentField() == extendedExponentMask) {
-        if (fraction() == 0) return __builtin_bit_cast(double, sign | doubleInfinity);
-        // A NaN keeps the top of its payload and comes out quiet.
-        return __builtin_bit_cast(double,
-                                  sign | doubleInfinity | ((significand_ | quietBit) & ~integerBit) >> 11);
+    const int exponent = static_cast<int>(exponentField()) - extendedExponentBias;
+    if (exponent < -1022 || exponent > 1023) return anyToDouble(*this);
+    const std::uint64_t dropped = significand_ & 0x7ff;
+    std::uint64_t kept = significand_ >> 11;
+    unsigned field = static_cast<unsigned>(exponent + 1023);
+    if (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) {
+        if (++kept == std::uint64_t{1} << 53) {
+            kept >>= 1;
+            if (++field == 0x7ff) kept = 0; // rounded past the largest double: infinity
+        }
     }
-    if (significand_ == 0) return __builtin_bit_cast(double, sign);
+    const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
+    return __builtin_bit_cast(double,
+                              sign | std::uint64_t{field} << 52 | (kept & ((std::uint64_t{1} << 52) - 1)));
+}
+
+// Any value: infinities, NaNs, zeros, and what becomes a subnormal double,
+// zero or infinity.
+constexpr double Extended::anyToDouble(Extended value) {
+    const std::uint64_t sign = value.isNegative() ? std::uint64_t{1} << 63 : 0;
+    constexpr std::uint64_t doubleInfinity = std::uint64_t{0x7ff} << 52;
+    if (value.exponentField() == extendedExponentMask) {
+        if (value.fraction() == 0) return __builtin_bit_cast(double, sign | doubleInfinity);
+        // A NaN keeps the top of its payload and comes out quiet.
+        return __builtin_bit_cast(double, sign | doubleInfinity |
+                                              ((value.significand_ | quietBit) & ~integerBit) >> 11);
+    }
+    if (value.significand_ == 0) return __builtin_bit_cast(double, sign);
     constexpr int smallestDoubleQuantum = -1074;
-    const int exponent = quantum();
-    const int top = 63 - leadingZeros(significand_);
+    const int exponent = value.quantum();
+    const int top = 63 - leadingZeros(value.significand_);
     int quantum = top + exponent - 52;
     if (quantum < smallestDoubleQuantum) quantum = smallestDoubleQuantum;
     const int drop = quantum - exponent; // at least 11
     std::uint64_t kept = 0;
     bool up = false;
     if (drop < 64) {
-        kept = significand_ >> drop;
-        const std::uint64_t dropped = significand_ & ((std::uint64_t{1} << drop) - 1);
+        kept = value.significand_ >> drop;
+        const std::uint64_t dropped = value.significand_ & ((std::uint64_t{1} << drop) - 1);
         const std::uint64_t half = std::uint64_t{1} << (drop - 1);
         up = dropped > half || (dropped == half && (kept & 1) != 0);
     } else if (drop == 64) {
-        up = significand_ > integerBit;
+        up = value.significand_ > integerBit;
     }
     if (up && ++kept == std::uint64_t{1} << 53) {
         kept >>= 1;
@@ -263,7 +286,9 @@ constexpr Extended Extended::nanOperand(Extended a, Extended b) {
     return quieted(a.isNegative() ? b : a);
 }
 
-constexpr Extended Extended::sum(Extended a, Extended b, bool subtract) {
+// Any two operands: zeros, infinities, NaNs, subnormals, and shifts beyond
+// what the short way below takes.
+constexpr Extended Extended::anySum(Extended a, Extended b, bool subtract) {
     if (a.isNaN() || b.isNaN()) return nanOperand(a, b);
     if (subtract) b = -b;
     if (a.isInfinite() || b.isInfinite()) {
@@ -299,6 +324,77 @@ constexpr Extended Extended::sum(Extended a, Extended b, bool subtract) {
     // An exact cancellation is +0 when rounding to nearest.
     if (result == 0) return zero(false);
     return nearest(a.isNegative(), result, a.quantum() - 63);
+}
+
+// The short way, for what money meets: two normal operands a few binades
+// apart, whose exact sum or difference fits two 64-bit words and is rounded
+// from them. Everything else takes anySum.
+constexpr Extended Extended::sum(Extended a, Extended b, bool subtract) {
+    unsigned fieldA = a.exponentField(), fieldB = b.exponentField();
+    if (fieldA - 1 >= extendedExponentMask - 1 || fieldB - 1 >= extendedExponentMask - 1)
+        return anySum(a, b, subtract);
+    bool negativeA = a.isNegative(), negativeB = b.isNegative() != subtract;
+    std::uint64_t high = a.significand_, low = b.significand_;
+    // |a| >= |b| from here on.
+    if (fieldA < fieldB || (fieldA == fieldB && high < low)) {
+        const unsigned f = fieldA;
+        fieldA = fieldB;
+        fieldB = f;
+        const std::uint64_t t = high;
+        high = low;
+        low = t;
+        const bool n = negativeA;
+        negativeA = negativeB;
+        negativeB = n;
+    }
+    const unsigned shift = fieldA - fieldB;
+    if (shift > 64) return anySum(a, b, subtract);
+    const bool sameSign = negativeA == negativeB;
+    // b's significand shifted to a's scale: `bHigh` beside a's, `bLow` below it.
+    const std::uint64_t bHigh = shift == 64 ? 0 : low >> shift;
+    const std::uint64_t bLow = shift == 0 ? 0 : low << (64 - shift);
+    unsigned field = fieldA;
+    std::uint64_t significand, below;
+    if (sameSign) {
+        significand = high + bHigh;
+        below = bLow;
+        if (significand < high) {
+            // A carry out of the top bit: one place to the right. (Only a
+            // shift below 64 can carry, and then the lowest bit of `below`,
+            // which is shifted out, is zero.)
+            below = significand << 63 | below >> 1;
+            significand = integerBit | significand >> 1;
+            ++field;
+        }
+    } else {
+        below = 0 - bLow;
+        significand = high - bHigh - (bLow != 0);
+        if (significand == 0 && below == 0) return zero(false); // an exact cancellation is +0
+        if ((significand & integerBit) == 0) {
+            // Cancelled at the top: exact, moved up to the integer bit, unless
+            // that would take it below the normal range.
+            const unsigned up = significand != 0 ? static_cast<unsigned>(leadingZeros(significand))
+                                                 : 64 + static_cast<unsigned>(leadingZeros(below));
+            if (up >= field) return anySum(a, b, subtract);
+            if (up >= 64) {
+                significand = below << (up - 64);
+                below = 0;
+            } else {
+                significand = significand << up | below >> (64 - up);
+                below <<= up;
+            }
+            field -= up;
+        }
+    }
+    // Round to nearest, ties to even, on what lies below the significand.
+    if (below > integerBit || (below == integerBit && (significand & 1) != 0)) {
+        if (++significand == 0) {
+            significand = integerBit;
+            ++field;
+        }
+    }
+    if (field >= extendedExponentMask) return infinity(negativeA);
+    return Extended(significand, (negativeA ? signBit : 0) | field);
 }
 
 constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
