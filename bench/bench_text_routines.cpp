@@ -101,7 +101,7 @@ void Strtold(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(tenders().size()));
 }
 
-// Long texts, where the library does the work for both.
+// A long text: the register's own exact reading against the library's.
 const std::string &longTender() {
     static const std::string text = std::string(300, '7') + "." + std::string(300, '3');
     return text;
