@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzing::require(same(Extended(d), static_cast<long double>(d)), "a double converts as the x87 loads it");
     std::int64_t n;
     std::memcpy(&n, bytes + 28, sizeof n);
-    fuzzing::require(same(Extended(n), static_cast<long double>(n)), "an integer converts as the x87 loads it");
+    fuzzing::require(same(Extended(n), static_cast<long double>(n)),
+                     "an integer converts as the x87 loads it");
     const auto u = static_cast<std::uint64_t>(n);
     fuzzing::require(same(Extended(u), static_cast<long double>(u)), "an unsigned integer converts exactly");
     return 0;
