@@ -121,7 +121,7 @@ Extended textToAmount(std::string_view text, const RegionalSettings &settings) {
     const auto scanned = scanAmount(text, settings.decimalSeparator);
     if (!scanned) invalid(text);
     const Decimal decimal = normalise(*scanned);
-    const Extended zero = scanned->negative ? -0.0L : 0.0L;
+    const Extended zero = scanned->negative ? -Extended() : Extended();
     if (decimal.count() == 0) return zero;
 
     const std::int64_t order = decimal.count() + decimal.power;

@@ -1,4 +1,5 @@
 #include "rtl/decimal_digits.h"
+#include "rtl/long_double_bits.h"
 #include "rtl/wide_integer.h"
 
 #include <charconv>
@@ -62,7 +63,8 @@ EighteenDigits fromWideBinade(const Binary &b) {
 EighteenDigits fromLibrary(Extended magnitude) {
     // "d.ddddddddddddddddde+XXXX": the library rounds to nearest on the exact value.
     char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+    const auto result =
+        std::to_chars(text, text + sizeof text, toLongDouble(magnitude), std::chars_format::scientific, 17);
     std::uint64_t digits = 0;
     const char *p = text;
     for (; p != result.ptr && *p != 'e'; ++p)

@@ -4,6 +4,7 @@
 #include <cfenv>
 
 namespace rtl {
+#if defined(__x86_64__) || defined(__i386__)
 namespace {
 
 // Reading and writing the control words directly costs a few cycles, where
@@ -69,5 +70,19 @@ FloatingPointGuard::~FloatingPointGuard() {
     setSseControlWord(sseControl_);
     errno = errno_;
 }
+
+#else
+// Elsewhere the C library's own environment calls: hold every exception
+// without a trap, round to nearest, and put everything back afterwards.
+FloatingPointGuard::FloatingPointGuard() : errno_(errno) {
+    std::feholdexcept(&environment_);
+    std::fesetround(FE_TONEAREST);
+}
+
+FloatingPointGuard::~FloatingPointGuard() {
+    std::fesetenv(&environment_);
+    errno = errno_;
+}
+#endif
 
 } // namespace rtl

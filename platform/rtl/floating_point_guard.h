@@ -2,6 +2,7 @@
 // environment, whatever the caller has set, and hides every trace of it.
 #pragma once
 
+#include <cfenv>
 #include <cstdint>
 
 namespace rtl {
@@ -18,9 +19,13 @@ public:
     FloatingPointGuard &operator=(const FloatingPointGuard &) = delete;
 
 private:
+#if defined(__x86_64__) || defined(__i386__)
     std::uint16_t x87Control_;
     std::uint16_t x87Flags_;
     std::uint32_t sseControl_;
+#else
+    std::fenv_t environment_;
+#endif
     int errno_;
 };
 

@@ -1,4 +1,5 @@
 #include "rtl/library_decimal_reading.h"
+#include "rtl/long_double_bits.h"
 
 #include <locale.h>
 #include <new>
@@ -16,7 +17,7 @@ locale_t cLocale() {
 } // namespace
 
 Extended libraryDecimalReading(const char *text) {
-    return strtold_l(text, nullptr, cLocale());
+    return fromLongDouble(strtold_l(text, nullptr, cLocale()));
 }
 
 } // namespace rtl

@@ -1,8 +1,14 @@
-// The integer tools the exact decimal conversions share: a 128-bit unsigned
-// integer and small powers that fit 64 bits.
+// The integer tools the extended arithmetic and the exact decimal
+// conversions share: a 128-bit unsigned integer and small powers that fit 64
+// bits. GCC and clang have the 128-bit type on every 64-bit target and on
+// WebAssembly.
 #pragma once
 
 #include <cstdint>
+
+#if !defined(__SIZEOF_INT128__)
+#error "the register's money arithmetic needs a compiler with a 128-bit integer type (GCC or clang)"
+#endif
 
 namespace rtl {
 
@@ -23,9 +29,19 @@ constexpr std::uint64_t fiveTo(int n) {
     return power(5, n);
 }
 
-inline int leadingZeros(Wide w) {
+// The number of zero bits above the highest one; w must not be zero.
+constexpr int leadingZeros(std::uint64_t w) {
+    return __builtin_clzll(w);
+}
+
+constexpr int leadingZeros(Wide w) {
     const auto high = static_cast<std::uint64_t>(w >> 64);
     return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(w));
+}
+
+// The low `count` bits of w, for count up to 127.
+constexpr Wide lowBits(Wide w, int count) {
+    return w & ((Wide{1} << count) - 1);
 }
 
 } // namespace rtl

@@ -80,9 +80,7 @@ std::string moneyOutput(const std::vector<std::uint8_t> &data) {
     const rtl::RegionalSettings settings = fuzzing::settingsFrom(bytes);
     const bool exponentField = bytes[13] != 0 || (bytes[14] & 0x7f) != 0;
     if (exponentField != ((bytes[12] & 0x80) != 0)) bytes[12] ^= 0x80;
-    rtl::Extended amount;
-    std::memcpy(&amount, bytes + 5, 10);
-    return escaped(rtl::moneyText(amount, settings));
+    return escaped(rtl::moneyText(fuzzing::extendedFrom(bytes + 5), settings));
 }
 
 // Drawn the same way on every platform: the generator and the distribution

@@ -1,7 +1,9 @@
 // The money text's digits: its 18 significant digits, rounded to nearest with
 // ties to even, checked against the exact decimal expansion of the binary
 // value worked out with big integers, independently of the C++ library.
+#include "extended_reference.h"
 #include "rtl/decimal_digits.h"
+#include "rtl/nearest_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +67,49 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
+// A positive finite value as its significand times 2 to the power of its
+// last bit.
+struct Binary {
+    std::uint64_t significand;
+    int power;
+};
+
+Binary binaryOf(Extended value) {
+    const ExtendedBits bits = bitsOf(value);
+    const int field = bits.signAndExponent & extendedExponentMask;
+    return {bits.significand, (field == 0 ? 1 : field) - extendedExponentBias - 63};
+}
+
+// The extended value significand * 2^(binade - 63), significand's top bit set.
+Extended inBinade(std::uint64_t significand, int binade) {
+    return fromBits({significand, static_cast<std::uint16_t>(binade + extendedExponentBias)});
+}
+
+// The next value up or down from a positive normal value.
+Extended nextUp(Extended value) {
+    ExtendedBits bits = bitsOf(value);
+    if (++bits.significand == 0) {
+        bits.significand = std::uint64_t{1} << 63;
+        ++bits.signAndExponent;
+    }
+    return fromBits(bits);
+}
+Extended nextDown(Extended value) {
+    ExtendedBits bits = bitsOf(value);
+    if (bits.significand-- == std::uint64_t{1} << 63) --bits.signAndExponent;
+    if ((bits.significand >> 63) == 0) bits.significand |= std::uint64_t{1} << 63;
+    return fromBits(bits);
+}
+
+// n * 2^power exactly, for n below 2^64.
+Extended scaled(std::uint64_t n, int power) {
+    return Extended::nearest(false, n, power);
+}
+
 // significand * 2^power is significand * 5^-power / 10^-power for a negative
 // power, so its decimal expansion is always the digits of an integer.
 EighteenDigits exactDigits(Extended value) {
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(value, &binaryExponent); // in [0.5, 1)
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int power = binaryExponent - 64;
+    const auto [significand, power] = binaryOf(value);
     BigDecimal n(significand);
     int decimalScale = 0;
     if (power >= 0) {
@@ -99,26 +137,26 @@ EighteenDigits exactDigits(Extended value) {
 void expectExact(Extended value) {
     const EighteenDigits got = eighteenDigits(value);
     const EighteenDigits want = exactDigits(value);
-    ASSERT_EQ(got.digits, want.digits) << std::hexfloat << value;
-    ASSERT_EQ(got.exponent, want.exponent) << std::hexfloat << value;
+    ASSERT_EQ(got.digits, want.digits) << value;
+    ASSERT_EQ(got.exponent, want.exponent) << value;
 }
 
 TEST(ExactDigitsOracle, KnownExpansions) {
     // The oracle itself against values whose digits are known by hand.
-    EXPECT_EQ(exactDigits(1.0L).digits, 100000000000000000ull);
-    EXPECT_EQ(exactDigits(1.0L).exponent, 1);
-    EXPECT_EQ(exactDigits(0.125L).digits, 125000000000000000ull);
-    EXPECT_EQ(exactDigits(0.125L).exponent, 0);
+    EXPECT_EQ(exactDigits(1.0).digits, 100000000000000000ull);
+    EXPECT_EQ(exactDigits(1.0).exponent, 1);
+    EXPECT_EQ(exactDigits(0.125).digits, 125000000000000000ull);
+    EXPECT_EQ(exactDigits(0.125).exponent, 0);
     // 2^64 = 18446744073709551616: the 19th digit 1 rounds down, the 20th
     // and 21st are not a tie.
-    EXPECT_EQ(exactDigits(std::ldexp(1.0L, 64)).digits, 184467440737095516ull);
-    EXPECT_EQ(exactDigits(std::ldexp(1.0L, 64)).exponent, 20);
+    EXPECT_EQ(exactDigits(0x1p64).digits, 184467440737095516ull);
+    EXPECT_EQ(exactDigits(0x1p64).exponent, 20);
     // 0.1 as a double is 0.1000000000000000055511151231257827...
     EXPECT_EQ(exactDigits(0.1).digits, 100000000000000006ull);
     EXPECT_EQ(exactDigits(0.1).exponent, 0);
     // 999999999999999999.5 is a tie that goes to the even 10^18.
-    EXPECT_EQ(exactDigits(999999999999999999.5L).digits, 100000000000000000ull);
-    EXPECT_EQ(exactDigits(999999999999999999.5L).exponent, 19);
+    EXPECT_EQ(exactDigits(scaled(1999999999999999999ull, -1)).digits, 100000000000000000ull);
+    EXPECT_EQ(exactDigits(scaled(1999999999999999999ull, -1)).exponent, 19);
 }
 
 struct Range {
@@ -138,9 +176,7 @@ TEST_P(EighteenDigitsOf, RandomExtendedValuesAreExact) {
     std::mt19937_64 random(20240601u + static_cast<unsigned>(GetParam().lowestBinade));
     std::uniform_int_distribution<int> binade(GetParam().lowestBinade, GetParam().highestBinade);
     for (int i = 0; i < GetParam().samples; ++i) {
-        const Extended value =
-            std::ldexp(static_cast<Extended>(random() | (1ull << 63)), binade(random) - 63);
-        expectExact(value);
+        expectExact(inBinade(random() | (1ull << 63), binade(random)));
     }
 }
 
@@ -173,13 +209,13 @@ TEST(EighteenDigitsAtTheEnds, LargestAndSmallestNormalAreExact) {
 // Values next to powers of ten, where the exponent and the carry change.
 TEST(EighteenDigitsAtPowersOfTen, NeighboursAreExact) {
     for (int power = -6; power <= 20; ++power) {
-        const Extended ten = std::pow(10.0L, static_cast<Extended>(power));
+        const Extended ten = nearestExtended(1, power);
         Extended below = ten, above = ten;
         for (int step = 0; step < 200; ++step) {
             expectExact(below);
             expectExact(above);
-            below = std::nextafter(below, 0.0L);
-            above = std::nextafter(above, 1e30L);
+            below = nextDown(below);
+            above = nextUp(above);
         }
     }
 }
@@ -188,8 +224,8 @@ TEST(EighteenDigitsAtPowersOfTen, NeighboursAreExact) {
 TEST(EighteenDigitsAtTies, TiesGoToEven) {
     // n / 2^k with few enough bits is exact and can end in ...5 at digit 19.
     for (std::uint64_t n = 100000000000000001ull; n < 100000000000000001ull + 2000; n += 2) {
-        expectExact(static_cast<Extended>(n) / 2);
-        expectExact(static_cast<Extended>(n * 5) / 8);
+        expectExact(scaled(n, -1));
+        expectExact(scaled(n * 5, -3));
     }
 }
 
