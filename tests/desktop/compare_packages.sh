@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Holds one architecture's package to another's (the arm64 package to the
 # amd64 one): the same files, with each architecture's library folder in its
-# place, the same modes, and the same fields, dependencies and their
-# versions included; only the architecture and the installed size differ.
+# place, the same modes, and the same fields, the same packages depended on
+# among them. The lowest version of a library that each architecture's
+# program needs is that architecture's own (arm64's C library symbols start
+# later, for one), and the architecture and the installed size must differ.
 # Usage: compare_packages.sh REFERENCE.deb OTHER.deb
 set -euo pipefail
 reference=$1
@@ -20,9 +22,11 @@ files() {
     dpkg-deb -c "$1" | awk '{print $1, $6}' | sed "s|/$(multiarch_of "$1")/|/MULTIARCH/|" | sort
 }
 
-# Every control field but those that must differ.
+# Every control field but those that must differ, and the dependencies
+# without their versions.
 fields() {
-    dpkg-deb -f "$1" | awk '/^[A-Za-z-]+:/ {keep = $1 != "Architecture:" && $1 != "Installed-Size:"} keep'
+    dpkg-deb -f "$1" | awk '/^[A-Za-z-]+:/ {keep = $1 != "Architecture:" && $1 != "Installed-Size:"} keep' |
+        sed '/^Depends:/ s/ ([^)]*)//g'
 }
 
 [ "$(dpkg-deb -f "$reference" Architecture)" != "$(dpkg-deb -f "$other" Architecture)" ] ||
