@@ -5,8 +5,8 @@
 #include "property_check.h"
 #include "settings_from_bytes.h"
 
+#include "long_double_bits.h"
 #include "rtl/amount_conversion.h"
-#include "rtl/long_double_bits.h"
 #include "rtl/money_text.h"
 
 #include <cmath>
@@ -36,7 +36,7 @@ Rounded roundedLikeMoneyText(rtl::Extended magnitude) {
     Rounded r;
     if (magnitude == 0) return r;
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", rtl::toLongDouble(magnitude));
+    std::snprintf(text, sizeof text, "%.17Le", reference::toLongDouble(magnitude));
     std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
     int exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
     const int keep = std::min(exponent + 2, 7);

@@ -44,4 +44,19 @@ constexpr Wide lowBits(Wide w, int count) {
     return w & ((Wide{1} << count) - 1);
 }
 
+// The 256-bit product of two 128-bit integers.
+struct WideProduct {
+    Wide high, low;
+};
+
+constexpr WideProduct multiply(Wide a, Wide b) {
+    constexpr Wide mask = ~std::uint64_t{0};
+    const Wide a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
+    const Wide low = a0 * b0, middle1 = a0 * b1, middle2 = a1 * b0, high = a1 * b1;
+    // The middle terms and the carries out of the low half, added in pieces
+    // so that nothing overflows.
+    const Wide middle = (low >> 64) + (middle1 & mask) + (middle2 & mask);
+    return {high + (middle1 >> 64) + (middle2 >> 64) + (middle >> 64), (middle << 64) | (low & mask)};
+}
+
 } // namespace rtl

@@ -23,12 +23,12 @@ inline rtl::Extended cLibraryReading(std::string text) {
     const char point = *std::localeconv()->decimal_point;
     for (char &c : text)
         if (c == '.') c = point;
-    return rtl::fromLongDouble(strtold(text.c_str(), nullptr));
+    return reference::fromLongDouble(strtold(text.c_str(), nullptr));
 }
 #else
 inline rtl::Extended cLibraryReading(const std::string &text) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return rtl::fromLongDouble(strtold_l(text.c_str(), nullptr, c));
+    return reference::fromLongDouble(strtold_l(text.c_str(), nullptr, c));
 }
 #endif
 

@@ -4,8 +4,8 @@
 // oracle, bit for bit; CASHREG_X87_ORACLE says so.
 #pragma once
 
+#include "long_double_bits.h"
 #include "rtl/extended.h"
-#include "rtl/long_double_bits.h"
 
 #include <cfloat>
 #include <cstdio>
@@ -24,7 +24,7 @@ namespace reference {
 // quad precision elsewhere (which only a literal within 2^-113 of a halfway
 // point between two extended values could get wrong).
 inline rtl::Extended asExtended(long double value) {
-    return rtl::fromLongDouble(value);
+    return reference::fromLongDouble(value);
 }
 
 } // namespace reference

@@ -25,8 +25,9 @@ inline constexpr std::uint64_t allOnes = ~std::uint64_t{0};
 // significand * 2^(binade - 63): the top bit of the significand is the
 // integer bit, so a normal value lies in [2^binade, 2^(binade + 1)).
 inline Extended normal(std::uint64_t significand, int binade, bool negative = false) {
-    return rtl::fromBits({significand | top, static_cast<std::uint16_t>((negative ? 0x8000 : 0) |
-                                                                         (binade + rtl::extendedExponentBias))});
+    return rtl::fromBits(
+        {significand | top,
+         static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (binade + rtl::extendedExponentBias))});
 }
 
 inline Extended subnormal(std::uint64_t significand, bool negative = false) {
@@ -80,14 +81,24 @@ inline std::vector<Pair> pairs() {
     // Ties and near-ties at the last bit: values of [1, 2) with an addend of
     // about half a unit in their last place (2^-64) or a quarter of it,
     // which lands between two values of the binade or of the next one down.
-    const std::pair<const char *, std::uint64_t> bases[] = {
-        {"one", top},           {"one+ulp", top + 1},         {"one+2ulp", top + 2}, {"one.5", top | top >> 1},
-        {"two-ulp", allOnes},   {"two-2ulp", allOnes - 1},    {"flies", 0x999999999999999a},
-        {"tuna", 0xaccccccccccccccd}, {"tripe", 0x8666666666666666}};
-    const std::pair<const char *, Extended> halves[] = {
-        {"half", normal(top, -64)},         {"half+", normal(top + 1, -64)},    {"half-", normal(allOnes, -65)},
-        {"quarter", normal(top, -65)},      {"quarter+", normal(top + 1, -65)}, {"quarter-", normal(allOnes, -66)},
-        {"3quarters", normal(top | top >> 1, -64)}, {"ulp", normal(top, -63)}, {"eighth", normal(top, -66)}};
+    const std::pair<const char *, std::uint64_t> bases[] = {{"one", top},
+                                                            {"one+ulp", top + 1},
+                                                            {"one+2ulp", top + 2},
+                                                            {"one.5", top | top >> 1},
+                                                            {"two-ulp", allOnes},
+                                                            {"two-2ulp", allOnes - 1},
+                                                            {"flies", 0x999999999999999a},
+                                                            {"tuna", 0xaccccccccccccccd},
+                                                            {"tripe", 0x8666666666666666}};
+    const std::pair<const char *, Extended> halves[] = {{"half", normal(top, -64)},
+                                                        {"half+", normal(top + 1, -64)},
+                                                        {"half-", normal(allOnes, -65)},
+                                                        {"quarter", normal(top, -65)},
+                                                        {"quarter+", normal(top + 1, -65)},
+                                                        {"quarter-", normal(allOnes, -66)},
+                                                        {"3quarters", normal(top | top >> 1, -64)},
+                                                        {"ulp", normal(top, -63)},
+                                                        {"eighth", normal(top, -66)}};
     for (const auto &[baseName, base] : bases)
         for (const auto &[halfName, half] : halves)
             add(std::string("tie/") + baseName + "/" + halfName, normal(base, 0), half);
@@ -205,17 +216,17 @@ inline std::vector<Pair> pairs() {
 // double and the step to infinity, NaN payloads.
 inline std::vector<std::pair<std::string, Extended>> toDoubleCases() {
     std::vector<std::pair<std::string, Extended>> out;
-    const std::pair<const char *, std::uint64_t> ties[] = {
-        {"exact", top},
-        {"tie-even", top | 1u << 10},
-        {"tie-odd", top | 3u << 10},
-        {"tie+", top | 1u << 10 | 1},
-        {"tie-", top | ((1u << 10) - 1)},
-        {"ones", allOnes},
-        {"ones-half", allOnes ^ 1u << 10},
-        {"flies", 0x999999999999999a},
-        {"tuna", 0xaccccccccccccccd}};
-    for (int binade : {0, -1022, -1023, -1030, -1060, -1073, -1074, -1075, -1076, 1023, 1024, 16383, -16382}) {
+    const std::pair<const char *, std::uint64_t> ties[] = {{"exact", top},
+                                                           {"tie-even", top | 1u << 10},
+                                                           {"tie-odd", top | 3u << 10},
+                                                           {"tie+", top | 1u << 10 | 1},
+                                                           {"tie-", top | ((1u << 10) - 1)},
+                                                           {"ones", allOnes},
+                                                           {"ones-half", allOnes ^ 1u << 10},
+                                                           {"flies", 0x999999999999999a},
+                                                           {"tuna", 0xaccccccccccccccd}};
+    for (int binade :
+         {0, -1022, -1023, -1030, -1060, -1073, -1074, -1075, -1076, 1023, 1024, 16383, -16382}) {
         for (const auto &[name, significand] : ties) {
             const std::string at = "todouble/" + std::to_string(binade) + "/" + name;
             out.push_back({at, normal(significand, binade)});

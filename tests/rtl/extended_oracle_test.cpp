@@ -31,10 +31,10 @@ using rtl::Extended;
 long pairCount = 10'000'000;
 
 long double x87(Extended v) {
-    return rtl::toLongDouble(v);
+    return reference::toLongDouble(v);
 }
 Extended fromX87(long double v) {
-    return rtl::fromLongDouble(v);
+    return reference::fromLongDouble(v);
 }
 
 bool same(Extended a, Extended b) {
@@ -70,7 +70,8 @@ std::string toDoubleMismatch(Extended a) {
     const double ours = static_cast<double>(a), theirs = static_cast<double>(x87(a));
     if (doubleBits(ours) == doubleBits(theirs)) return {};
     char text[80];
-    std::snprintf(text, sizeof text, "double %016llx, x87 %016llx", static_cast<unsigned long long>(doubleBits(ours)),
+    std::snprintf(text, sizeof text, "double %016llx, x87 %016llx",
+                  static_cast<unsigned long long>(doubleBits(ours)),
                   static_cast<unsigned long long>(doubleBits(theirs)));
     return text;
 }
@@ -188,7 +189,8 @@ public:
     std::pair<Extended, Extended> pair() {
         const unsigned kind = static_cast<unsigned>(random_() % 6);
         std::uint64_t sa = random_(), sb = random_();
-        unsigned ea = static_cast<unsigned>(random_()) & 0xffff, eb = static_cast<unsigned>(random_()) & 0xffff;
+        unsigned ea = static_cast<unsigned>(random_()) & 0xffff,
+                 eb = static_cast<unsigned>(random_()) & 0xffff;
         const unsigned signs = static_cast<unsigned>(random_());
         switch (kind) {
         case 0: // any bits at all
@@ -223,13 +225,22 @@ public:
     // Values near the double range's ends and near its ties.
     Extended forDouble() {
         std::uint64_t s = random_();
-        if (random_() % 2) s = (s & ~std::uint64_t{0x7ff}) | (0x400 + static_cast<std::uint64_t>(random_() % 5) - 2);
+        if (random_() % 2)
+            s = (s & ~std::uint64_t{0x7ff}) | (0x400 + static_cast<std::uint64_t>(random_() % 5) - 2);
         unsigned e;
         switch (random_() % 4) {
-        case 0: e = static_cast<unsigned>(random_()); break;
-        case 1: e = 16383 - 1080 + static_cast<unsigned>(random_() % 70); break;
-        case 2: e = 16383 + 1015 + static_cast<unsigned>(random_() % 15); break;
-        default: e = 16383 - 30 + static_cast<unsigned>(random_() % 60); break;
+        case 0:
+            e = static_cast<unsigned>(random_());
+            break;
+        case 1:
+            e = 16383 - 1080 + static_cast<unsigned>(random_() % 70);
+            break;
+        case 2:
+            e = 16383 + 1015 + static_cast<unsigned>(random_() % 15);
+            break;
+        default:
+            e = 16383 - 30 + static_cast<unsigned>(random_() % 60);
+            break;
         }
         return canonical(s, e, random_() & 1);
     }
@@ -248,10 +259,14 @@ private:
     std::uint64_t pattern() {
         const std::uint64_t top = std::uint64_t{1} << 63;
         switch (random_() % 4) {
-        case 0: return top | (random_() & lowMask(static_cast<int>(random_() % 4)));
-        case 1: return ~std::uint64_t{0} ^ (random_() & lowMask(static_cast<int>(random_() % 4)));
-        case 2: return top | std::uint64_t{1} << (random_() % 63);
-        default: return random_() & ~lowMask(static_cast<int>(random_() % 64));
+        case 0:
+            return top | (random_() & lowMask(static_cast<int>(random_() % 4)));
+        case 1:
+            return ~std::uint64_t{0} ^ (random_() & lowMask(static_cast<int>(random_() % 4)));
+        case 2:
+            return top | std::uint64_t{1} << (random_() % 63);
+        default:
+            return random_() & ~lowMask(static_cast<int>(random_() % 64));
         }
     }
 
@@ -259,7 +274,8 @@ private:
     // the arithmetic produces its values.
     static Extended canonical(std::uint64_t significand, unsigned exponent, bool negative) {
         exponent &= 0x7fff;
-        significand = exponent == 0 ? significand & ~(std::uint64_t{1} << 63) : significand | std::uint64_t{1} << 63;
+        significand =
+            exponent == 0 ? significand & ~(std::uint64_t{1} << 63) : significand | std::uint64_t{1} << 63;
         return rtl::fromBits({significand, static_cast<std::uint16_t>(exponent | (negative ? 0x8000 : 0))});
     }
 
@@ -290,10 +306,12 @@ TEST_F(RandomOperands, ConversionsAreTheX87s) {
         const std::string mismatch = toDoubleMismatch(a);
         const double d = operands.anyDouble();
         const std::int64_t n = operands.anyInteger();
-        if (!mismatch.empty()) ADD_FAILURE() << "to double " << i << ": " << a << ": " << mismatch, ++reported;
+        if (!mismatch.empty())
+            ADD_FAILURE() << "to double " << i << ": " << a << ": " << mismatch, ++reported;
         if (!same(Extended(d), fromX87(static_cast<long double>(d))))
             ADD_FAILURE() << "from double " << doubleBits(d), ++reported;
-        if (!same(Extended(n), fromX87(static_cast<long double>(n)))) ADD_FAILURE() << "from integer " << n, ++reported;
+        if (!same(Extended(n), fromX87(static_cast<long double>(n))))
+            ADD_FAILURE() << "from integer " << n, ++reported;
     }
     std::printf("%ld values each: to double, from double and from an integer alike\n", pairCount);
 }
