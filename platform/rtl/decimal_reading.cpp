@@ -74,8 +74,9 @@ int versusHalfway(const DecimalNumber &number, Wide below, int quantum) {
 
 Extended nearestExtended(const DecimalNumber &number, bool negative) {
     const std::int64_t order = number.count() + number.power;
-    if (order >= orderTooLarge) return negative ? -std::numeric_limits<Extended>::infinity()
-                                                : std::numeric_limits<Extended>::infinity();
+    if (order >= orderTooLarge)
+        return negative ? -std::numeric_limits<Extended>::infinity()
+                        : std::numeric_limits<Extended>::infinity();
     if (order <= orderTooSmall) return negative ? -Extended() : Extended();
 
     // value = digits * 10^power = digits * 5^power * 2^power, approximated
