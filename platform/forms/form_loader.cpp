@@ -139,6 +139,8 @@ void TForm::loadDescriptionText(std::string_view text, const std::string &source
     // Once scaled, each control takes its final size and font.
     for (const auto &[control, controlClass] : loader.read_)
         if (controlClass->loaded) controlClass->loaded(*control, font_);
+    measureExtent();
+    loaded_ = true;
     peer_->loaded();
 
     if (OnCreate) dispatchEvent([this] { OnCreate(this); });

@@ -6,8 +6,7 @@
 #include <optional>
 
 TLabel::TLabel(const ControlSite &site, Creation creation)
-    : TControl(site), loading_(creation == Creation::loading),
-      peer_(site.platform.createLabelPeer(*this, site.formPeer)) {
+    : TControl(site), loading_(creation == Creation::loading), peer_(site.formPeer.createLabelPeer(*this)) {
     fitToText();
 }
 

@@ -1,7 +1,6 @@
 #include "qt/label_widget.h"
 
 #include "forms/label.h"
-#include "qt/form_window.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_font.h"
 
@@ -20,6 +19,10 @@ LabelWidget::LabelWidget(TLabel &label, QWidget *surface) : QWidget(surface), la
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     qfont_ = toQFont(label_.Font());
+}
+
+bool LabelWidget::shows(const TControl &control) const {
+    return &control == &label_;
 }
 
 void LabelWidget::boundsChanged() {
