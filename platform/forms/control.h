@@ -45,6 +45,9 @@ public:
 
     virtual ControlPeer &peer() const = 0;
 
+    // The form's colour changed; a control that takes it shows the new one.
+    virtual void parentColorChanged() {}
+
 protected:
     explicit TControl(const ControlSite &site) : owner_(site.form), container_(site.container) {}
     // Stores the bounds and tells the peer, and the form, when they changed.

@@ -36,6 +36,8 @@ void TForm::setCaption(const std::string &caption) {
 void TForm::setColor(TColor color) {
     color_ = color;
     peer_->colorChanged();
+    for (const auto &control : controls_)
+        control->parentColorChanged();
 }
 
 void TForm::addControl(std::unique_ptr<TControl> control) {

@@ -122,6 +122,12 @@ private:
             const auto [end, ec] = std::from_chars(first, v.data() + v.size(), value.integer);
             if (ec != std::errc() || end != v.data() + v.size())
                 fail("'" + std::string(v) + "' is not a valid integer");
+        } else if (v.front() == '$') {
+            // Hexadecimal, as a colour is often written: $00800000.
+            value.kind = DescriptionValue::Kind::Integer;
+            const auto [end, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), value.integer, 16);
+            if (v.size() < 2 || ec != std::errc() || end != v.data() + v.size() || value.integer < 0)
+                fail("'" + std::string(v) + "' is not a valid integer");
         } else if (isIdentifier(v, false)) {
             value.kind = DescriptionValue::Kind::Identifier;
             value.text = v;
