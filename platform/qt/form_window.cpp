@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "qt/bevel_widget.h"
 #include "qt/button_widget.h"
+#include "qt/drawn_report.h"
 #include "qt/frame_extents.h"
 #include "qt/key_input.h"
 #include "qt/label_widget.h"
@@ -34,6 +35,7 @@ FormWindow::FormWindow(TForm &form) : QWidget(nullptr, Qt::Window), form_(form) 
     surface_->setAutoFillBackground(true);
     scrollArea_->setWidget(surface_);
     scrollArea_->viewport()->setAutoFillBackground(true);
+    drawnReport_ = new DrawnReport(this, surface_);
     colorChanged();
 }
 
@@ -145,6 +147,7 @@ bool FormWindow::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::Show:
         focusFirstButton();
+        drawnReport_->shown();
         // The native window's exposure tells when the window manager has
         // mapped the window, and so decided the state it starts in.
         if (QWindow *native = windowHandle(); native && !outerSizeFitted_ && !frameExtents_) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class DrawnReport;
 class FrameExtents;
 class QScrollArea;
 class TForm;
@@ -77,6 +78,8 @@ private:
     bool frameChangePending_ = false;
     // Watches the frame while the fit goes on.
     std::unique_ptr<FrameExtents> frameExtents_;
+    // Tells the window's drawings to whoever watches it.
+    DrawnReport *drawnReport_;
     // Client sizes asked of the window manager to reach the stored outer
     // size, and the last of them.
     static constexpr int maxFitRequests = 4;
