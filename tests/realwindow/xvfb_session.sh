@@ -73,11 +73,12 @@ window_origin() {
 
 screenshot() { import -window root "$workdir/$1.png"; }
 
-# The colour of a pixel of the window's client area, as RRGGBB.
-pixel_at() {
-    local x=$1 y=$2 ox oy
+# The colour of a pixel of the window's client area in a screenshot, as
+# RRGGBB.
+colour_at() {
+    local shot=$1 x=$2 y=$3 ox oy
     read -r ox oy < <(window_origin)
-    import -window root -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
+    convert "$workdir/$shot.png" -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }
 
 # How many pixels of a rectangle of a screenshot have a colour.

@@ -54,4 +54,3 @@ private:
     std::unique_ptr<TApplication> application_;
     TCashreg *form_ = nullptr;
 };
-
