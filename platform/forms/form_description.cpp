@@ -1,5 +1,7 @@
 #include "forms/form_description.h"
 
+#include "rtl/unicode_text.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -164,30 +166,12 @@ private:
                 if (ec != std::errc() || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
                     fail("'" + std::string(v) + "' has a bad character code");
                 i = size_t(end - v.data());
-                appendUtf8(out, code);
+                rtl::appendUtf8(out, code);
             } else {
                 fail("'" + std::string(v) + "' is not a valid string");
             }
         }
         return out;
-    }
-
-    static void appendUtf8(std::string &out, unsigned c) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
     }
 
     std::string_view text_;

@@ -8,6 +8,7 @@
 #include "win32/program_messages.h"
 #include "win32/show_state.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 #include <algorithm>
 
@@ -21,18 +22,6 @@ constexpr UINT restoreMessage = WM_APP + 1;
 FormWindow::AccessibleObjectMaker accessibleObjectMaker = nullptr;
 // Every form's window while it exists, for finding a form's.
 std::vector<FormWindow *> formWindows;
-
-ATOM registerWindowClass(WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-    windowClass.lpszClassName = windowClassName;
-    return RegisterClassExW(&windowClass);
-}
 
 TKey keyOf(WPARAM virtualKey) {
     switch (virtualKey) {
@@ -62,11 +51,11 @@ TShiftState shiftState(bool alt) {
 } // namespace
 
 FormWindow::FormWindow(TForm &form, HWND owner) : FormSurface(form) {
-    static const ATOM windowClass = registerWindowClass(procedure);
-    (void)windowClass;
+    const wchar_t *windowClass = registeredClass(
+        {windowClassName, procedure, CS_DBLCLKS, /*applicationIcon=*/true, /*arrowCursor=*/true});
     background_ = CreateSolidBrush(toColorRef(form_.Color()));
     // Owned by the application's window; the form has the taskbar button.
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, windowClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, windowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     formWindows.push_back(this);

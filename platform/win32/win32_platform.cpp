@@ -10,6 +10,7 @@
 #include "win32/program_messages.h"
 #include "win32/program_windows.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 #include <commctrl.h>
 
@@ -38,14 +39,9 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wparam, 
 }
 
 HWND createApplicationWindow() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = applicationProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-    windowClass.lpszClassName = applicationClassName;
-    RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, applicationClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+    const wchar_t *windowClass =
+        registeredClass({applicationClassName, applicationProcedure, 0, /*applicationIcon=*/true});
+    return CreateWindowExW(0, windowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
 }
 
