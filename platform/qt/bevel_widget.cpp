@@ -12,10 +12,6 @@ BevelWidget::BevelWidget(TBevel &bevel, QWidget *surface) : QWidget(surface), be
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-bool BevelWidget::shows(const TControl &control) const {
-    return &control == &bevel_;
-}
-
 void BevelWidget::boundsChanged() {
     const TRect &b = bevel_.BoundsRect();
     setGeometry(b.left, b.top, b.width, b.height);

@@ -7,15 +7,11 @@
 #include <QWidget>
 
 class TBevel;
-class TControl;
 
 class BevelWidget : public QWidget, public BevelPeer {
     Q_OBJECT
 public:
     BevelWidget(TBevel &bevel, QWidget *surface);
-
-    // Whether this widget was made for the control.
-    bool shows(const TControl &control) const;
 
     void boundsChanged() override;
     void nameChanged() override;

@@ -15,10 +15,6 @@ ButtonWidget::ButtonWidget(TButton &button, QWidget *surface) : QPushButton(surf
     connect(this, &QAbstractButton::clicked, this, [this] { FormInput::buttonPressed(button_); });
 }
 
-bool ButtonWidget::shows(const TControl &control) const {
-    return &control == &button_;
-}
-
 void ButtonWidget::boundsChanged() {
     const TRect &b = button_.BoundsRect();
     setGeometry(b.left, b.top, b.width, b.height);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 class TButton;
-class TControl;
 
 class ButtonWidget : public QPushButton, public ButtonPeer {
     Q_OBJECT
@@ -16,8 +15,6 @@ public:
     ButtonWidget(TButton &button, QWidget *surface);
 
     TButton &button() const { return button_; }
-    // Whether this widget was made for the control.
-    bool shows(const TControl &control) const;
 
     void boundsChanged() override;
     void nameChanged() override;

@@ -21,10 +21,6 @@ LabelWidget::LabelWidget(TLabel &label, QWidget *surface) : QWidget(surface), la
     qfont_ = toQFont(label_.Font());
 }
 
-bool LabelWidget::shows(const TControl &control) const {
-    return &control == &label_;
-}
-
 void LabelWidget::boundsChanged() {
     const TRect &b = label_.BoundsRect();
     setGeometry(b.left, b.top, b.width, b.height);

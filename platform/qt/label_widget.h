@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-class TControl;
 class TLabel;
 
 class LabelWidget : public QWidget, public LabelPeer {
@@ -18,8 +17,6 @@ public:
     LabelWidget(TLabel &label, QWidget *surface);
 
     TLabel &label() const { return label_; }
-    // Whether this widget was made for the control.
-    bool shows(const TControl &control) const;
 
     void boundsChanged() override;
     void nameChanged() override;

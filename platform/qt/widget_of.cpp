@@ -2,12 +2,15 @@
 
 namespace {
 
-// The widget on the control's form's surface that was made for the control.
-template <class Widget, class Control> Widget *shownBy(const Control &control) {
+// The widget on the control's form's surface that is the control's peer.
+template <class Widget> Widget *peerWidget(const TControl &control) {
     const FormWindow *window = FormWindow::of(control.Owner());
     if (!window) return nullptr;
+    const ControlPeer *peer = &control.peer();
     for (QObject *child : window->surface()->children())
-        if (auto *widget = qobject_cast<Widget *>(child); widget && widget->shows(control)) return widget;
+        if (auto *widget = qobject_cast<Widget *>(child);
+            widget && static_cast<const ControlPeer *>(widget) == peer)
+            return widget;
     return nullptr;
 }
 
@@ -18,25 +21,19 @@ FormWindow *widgetOf(const TForm &form) {
 }
 
 LabelWidget *widgetOf(const TLabel &label) {
-    return shownBy<LabelWidget>(label);
+    return peerWidget<LabelWidget>(label);
 }
 
 ButtonWidget *widgetOf(const TButton &button) {
-    return shownBy<ButtonWidget>(button);
+    return peerWidget<ButtonWidget>(button);
 }
 
 BevelWidget *widgetOf(const TBevel &bevel) {
-    return shownBy<BevelWidget>(bevel);
+    return peerWidget<BevelWidget>(bevel);
 }
 
 QWidget *widgetOf(const TControl &control) {
-    const FormWindow *window = FormWindow::of(control.Owner());
-    if (!window) return nullptr;
-    for (QObject *child : window->surface()->children()) {
-        if (auto *label = qobject_cast<LabelWidget *>(child); label && label->shows(control)) return label;
-        if (auto *button = qobject_cast<ButtonWidget *>(child); button && button->shows(control))
-            return button;
-        if (auto *bevel = qobject_cast<BevelWidget *>(child); bevel && bevel->shows(control)) return bevel;
-    }
-    return nullptr;
+    if (QWidget *label = peerWidget<LabelWidget>(control)) return label;
+    if (QWidget *button = peerWidget<ButtonWidget>(control)) return button;
+    return peerWidget<BevelWidget>(control);
 }

@@ -14,7 +14,8 @@ const wchar_t *registeredClass(const WindowClass &windowClass) {
         description.lpfnWndProc = windowClass.procedure;
         description.hInstance = program;
         if (windowClass.applicationIcon) description.hIcon = LoadIconW(program, L"MAINICON");
-        if (windowClass.arrowCursor) description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        if (windowClass.arrowCursor)
+            description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
         description.hbrBackground = windowClass.background;
         description.lpszClassName = windowClass.name;
         RegisterClassExW(&description);

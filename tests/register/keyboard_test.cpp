@@ -82,14 +82,9 @@ void holdKey(Qt::Key key, const QString &text, const QString &steps) {
     }
 }
 
-// The order every row of the keyboard table starts from, made by the
-// handlers so that the focus stays where it is.
+// The order every row of the keyboard table starts from.
 void startOrder(RegisterFixture &r) {
-    r.form().onemore(r.button("a"));
-    r.form().numpad(r.button("one"));
-    r.form().numpad(r.button("zero"));
-    r.form().changeClick(r.button("change"));
-    r.form().numpad(r.button("two"));
+    keyboard_cases::makeStartOrder(r);
     QCOMPARE(r.text("ltendered"), QString(keyboard_cases::startTendered));
     QCOMPARE(r.text("lchange"), QString(keyboard_cases::startChange));
     QCOMPARE(r.text("lburgernum"), QString(keyboard_cases::startBurgers));

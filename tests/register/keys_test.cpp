@@ -13,14 +13,9 @@
 
 namespace {
 
-// The order every row starts from, made by the handlers so that the focus
-// stays where it is.
+// The order every row starts from.
 void startOrder(RecordingRegister &r) {
-    r.form().onemore(r.button("a"));
-    r.form().numpad(r.button("one"));
-    r.form().numpad(r.button("zero"));
-    r.form().changeClick(r.button("change"));
-    r.form().numpad(r.button("two"));
+    keyboard_cases::makeStartOrder(r);
     ASSERT_EQ(r.text("ltendered"), keyboard_cases::startTendered);
     ASSERT_EQ(r.text("lchange"), keyboard_cases::startChange);
     ASSERT_EQ(r.text("lburgernum"), keyboard_cases::startBurgers);

@@ -15,7 +15,17 @@
 
 namespace keyboard_cases {
 
-// The order every row starts from, and what it shows.
+// Makes the order every row starts from, with the handlers themselves, so
+// that the focus stays where it is: for either test's register.
+template <class Register> void makeStartOrder(Register &r) {
+    r.form().onemore(r.button("a"));
+    r.form().numpad(r.button("one"));
+    r.form().numpad(r.button("zero"));
+    r.form().changeClick(r.button("change"));
+    r.form().numpad(r.button("two"));
+}
+
+// What the order every row starts from shows.
 inline constexpr const char *startTendered = "102";
 inline constexpr const char *startChange = "$7.50";
 inline constexpr const char *startBurgers = "1";
