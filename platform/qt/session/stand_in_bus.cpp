@@ -33,12 +33,14 @@ constexpr uint8_t noReplyExpected = 1;
 constexpr char clientName[] = ":1.1";
 
 void pad(std::string &m, std::size_t alignment) {
-    while (m.size() % alignment) m += '\0';
+    while (m.size() % alignment)
+        m += '\0';
 }
 
 void putU32(std::string &m, uint32_t value) {
     pad(m, 4);
-    for (int i = 0; i < 4; ++i) m += char((value >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i)
+        m += char((value >> (8 * i)) & 0xff);
 }
 
 void putString(std::string &m, std::string_view text) {
@@ -88,7 +90,8 @@ std::string reply(Client &client, uint32_t toSerial) {
     if (!hello) putField(m, errorName, 's', "org.freedesktop.DBus.Error.ServiceUnknown");
     putField(m, signature, 'g', "s");
     const uint32_t fieldsLength = uint32_t(m.size() - fieldsStart);
-    for (int i = 0; i < 4; ++i) m[12 + i] = char((fieldsLength >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i)
+        m[12 + i] = char((fieldsLength >> (8 * i)) & 0xff);
     pad(m, 8);
     return m + body;
 }
@@ -189,8 +192,7 @@ void serve(int listener) {
                 Client client;
                 client.fd = fd;
                 clients.push_back(std::move(client));
-            }
-            else if (fd >= 0) {
+            } else if (fd >= 0) {
                 close(fd);
             }
         }
@@ -203,13 +205,14 @@ std::string start() {
     const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener < 0) return {};
     std::random_device random;
-    const std::string name =
-        "cashreg-stand-in-bus-" + std::to_string(getpid()) + "-" + std::to_string(random()) + std::to_string(random());
+    const std::string name = "cashreg-stand-in-bus-" + std::to_string(getpid()) + "-" +
+                             std::to_string(random()) + std::to_string(random());
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path + 1, name.data(), name.size());
     const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (bind(listener, reinterpret_cast<const sockaddr *>(&address), length) != 0 || listen(listener, 8) != 0) {
+    if (bind(listener, reinterpret_cast<const sockaddr *>(&address), length) != 0 ||
+        listen(listener, 8) != 0) {
         close(listener);
         return {};
     }
