@@ -5,6 +5,7 @@
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPalette>
 #include <QScrollArea>
@@ -119,7 +120,9 @@ private slots:
         QFETCH(QString, spoken);
         RegisterFixture r;
         QCOMPARE(r.buttonWidget(name)->text(), caption);
-        QCOMPARE(r.buttonWidget(name)->accessibleName(), spoken);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(r.buttonWidget(name));
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Name), spoken);
     }
 
     // The fixed dollar sign ends one column into the tendered text, so the
