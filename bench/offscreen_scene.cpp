@@ -43,6 +43,8 @@ TButton &RegisterScene::button(const char *name) const {
 void RegisterScene::press(TButton &button) {
     // Qt's click of the button's widget, as a mouse click ends: the push
     // button's signal runs the press through the framework.
-    static_cast<QAbstractButton *>(widgetOf(button))->click();
+    QAbstractButton *&widget = widgets_[&button];
+    if (!widget) widget = widgetOf(button);
+    widget->click();
     settle();
 }

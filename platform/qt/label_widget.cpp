@@ -1,7 +1,6 @@
 #include "qt/label_widget.h"
 
 #include "forms/label.h"
-#include "qt/form_window.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_font.h"
 

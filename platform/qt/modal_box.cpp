@@ -1,7 +1,6 @@
 #include "qt/modal_box.h"
 
 #include "forms/box_text_fit.h"
-#include "forms/modal_state.h"
 #include "qt/wrapped_text.h"
 
 #include <QApplication>
@@ -148,9 +147,10 @@ bool TModalBox::event(QEvent *event) {
     return handled;
 }
 
+// The framework holds the modal state for as long as the box is open; Qt's
+// modality keeps the other windows from taking input.
 void TModalBox::run() {
     const ModalReturn modalReturn;
-    const ModalBoxOpen open;
     exec();
 }
 

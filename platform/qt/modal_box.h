@@ -27,10 +27,6 @@ public:
     // window it belongs to.
     QRect screenArea() const;
 
-    // The frame the window manager is expected to draw around the box: the
-    // one it drew around the window the box belongs to.
-    QMargins expectedFrame() const { return expectedFrame_; }
-
     // Runs the box modally; afterwards the window that was active is active
     // again, with the focus on the control that had it, whatever the window
     // manager would otherwise pick.
@@ -60,6 +56,8 @@ private:
     QPushButton *ok_;
     QLabel *icon_ = nullptr;
     TWrappedText *text_;
+    // The frame the window manager is expected to draw around the box: the
+    // one it drew around the window the box belongs to.
     QMargins expectedFrame_;
     bool centredWhenFramed_ = false;
 };

@@ -1,7 +1,8 @@
 // The forms framework on Qt 6 Widgets: the application (Qt's and the
-// session's defences started in the order they need), the widgets that are
-// the controls' peers, the display's measurements, the resources compiled
-// into the program, the message loop and the boxes.
+// session's defences started in the order they need), the forms' windows
+// (which make the widgets that are the controls' peers), the display's
+// measurements, the resources compiled into the program, the message loop
+// and the boxes.
 #pragma once
 
 #include "forms/peers.h"
@@ -36,9 +37,6 @@ public:
     int textHeight(const TFont &font) const override;
 
     std::unique_ptr<FormPeer> createFormPeer(TForm &form) override;
-    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label, FormPeer &form) override;
-    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button, FormPeer &form) override;
-    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel, FormPeer &form) override;
 
     void run(TForm &mainForm) override;
     void quit() override;

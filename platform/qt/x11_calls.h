@@ -22,6 +22,8 @@ struct X11Calls {
     decltype(&xcb_get_property_value_length) getPropertyValueLength = nullptr;
     decltype(&xcb_get_extension_data) getExtensionData = nullptr;
     decltype(&xcb_discard_reply) discardReply = nullptr;
+    decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
     xcb_extension_t *xkbExtension = nullptr;
     decltype(&xcb_xkb_use_extension) xkbUseExtension = nullptr;
     decltype(&xcb_xkb_per_client_flags) xkbPerClientFlags = nullptr;

@@ -1,10 +1,9 @@
 #include "win32/form_accessible.h"
 
-#include "forms/accelerator_text.h"
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/label.h"
-#include "win32/form_window.h"
+#include "win32/form_surface.h"
 #include "win32/wide_text.h"
 
 #include <oleacc.h>
@@ -34,18 +33,13 @@ BOOL CALLBACK findButtonWindow(HWND child, LPARAM data) {
     return TRUE;
 }
 
-HWND windowOfButton(const FormWindow &form, const TButton &button) {
+HWND windowOfButton(const FormSurface &form, const TButton &button) {
     ButtonWindowSearch search{&button, nullptr};
     EnumChildWindows(form.handle(), findButtonWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-// What a button is called: its spoken name, or else its caption as shown.
-std::string buttonName(const TButton &button) {
-    return button.SpokenName().empty() ? shownCaption(button.Caption()) : button.SpokenName();
-}
-
-std::vector<const TLabel *> labelsOf(const FormWindow &form) {
+std::vector<const TLabel *> labelsOf(const FormSurface &form) {
     std::vector<const TLabel *> labels;
     for (const DrawnControl *drawn : form.drawn())
         if (auto *label = dynamic_cast<const TLabel *>(&drawn->control())) labels.push_back(label);
@@ -57,7 +51,7 @@ std::vector<const TLabel *> labelsOf(const FormWindow &form) {
 // the labels, each kind in description order.
 class FormAccessible final : public IAccessible {
 public:
-    FormAccessible(FormWindow &form, IAccessible *standard) : form_(form), standard_(standard) {}
+    FormAccessible(FormSurface &form, IAccessible *standard) : form_(form), standard_(standard) {}
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override {
@@ -112,7 +106,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override {
         if (const TLabel *label = labelAt(child)) return text(label->ShownCaption(), name);
-        if (const TButton *button = buttonAt(child)) return text(buttonName(*button), name);
+        if (const TButton *button = buttonAt(child)) return text(button->SpokenText(), name);
         return standard_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override {
@@ -239,14 +233,14 @@ private:
         return S_OK;
     }
 
-    FormWindow &form_;
+    FormSurface &form_;
     IAccessible *standard_;
     LONG references_ = 1;
 };
 
 } // namespace
 
-LRESULT formAccessibleObject(FormWindow &form, WPARAM wparam, LPARAM lparam) {
+LRESULT formAccessibleObject(FormSurface &form, WPARAM wparam, LPARAM lparam) {
     if (LONG(lparam) != OBJID_CLIENT) return 0;
     IAccessible *standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(form.handle(), OBJID_CLIENT, IID_IAccessible,
@@ -258,7 +252,7 @@ LRESULT formAccessibleObject(FormWindow &form, WPARAM wparam, LPARAM lparam) {
     return result;
 }
 
-void notifyLabelChanged(FormWindow &form, const TLabel &label) {
+void notifyLabelChanged(FormSurface &form, const TLabel &label) {
     const std::vector<const TLabel *> labels = labelsOf(form);
     LONG labelIndex = 0;
     while (labelIndex < LONG(labels.size()) && labels[size_t(labelIndex)] != &label)

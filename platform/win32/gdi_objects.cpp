@@ -6,8 +6,7 @@
 #include <tuple>
 
 COLORREF toColorRef(TColor color) {
-    // The top bit names a desktop colour by the index in the low byte.
-    if (color & 0x80000000u) return GetSysColor(int(color & 0xFF));
+    if (isDesktopColor(color)) return GetSysColor(desktopColorIndex(color));
     return COLORREF(color & 0x00FFFFFF);
 }
 

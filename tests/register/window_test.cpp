@@ -1,9 +1,11 @@
 // The register window's look: where its controls stand, how labels size and
 // paint, the bevels' pixels, stacking, and the scroll bars.
 #include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPalette>
 #include <QScrollArea>
@@ -78,6 +80,49 @@ private slots:
         // The advance of the text, not its ink, by the line height.
         QCOMPARE(r.labelWidget(name)->size(),
                  labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
+    }
+
+    // A label with nothing to show is as wide as a space in its font.
+    void emptyLabelsAreOneSpaceWide() {
+        RegisterFixture r;
+        QCOMPARE(r.text("lchange"), QString());
+        const QFontMetrics metrics(toQFont(r.label("lchange")->Font()));
+        QCOMPARE(r.labelWidget("lchange")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+        QCOMPARE(r.labelWidget("ltendered")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+    }
+
+    // The push buttons show their captions, accelerator marks and all, and
+    // are called what the framework says: the spoken name, else the caption.
+    void buttonsShowTheirCaptionsAndTakeTheirSpokenNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("plus") << "a"
+                              << "+"
+                              << "Add Chunder Burger";
+        QTest::newRow("minus") << "j"
+                               << "-"
+                               << "Remove Cockroach Cluster";
+        QTest::newRow("point") << "point"
+                               << "&."
+                               << ".";
+        QTest::newRow("seven") << "seven"
+                               << "&7"
+                               << "7";
+        QTest::newRow("serve") << "change"
+                               << "Serve"
+                               << "Serve";
+    }
+
+    void buttonsShowTheirCaptionsAndTakeTheirSpokenNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        RegisterFixture r;
+        QCOMPARE(r.buttonWidget(name)->text(), caption);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(r.buttonWidget(name));
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Name), spoken);
     }
 
     // The fixed dollar sign ends one column into the tendered text, so the

@@ -2,7 +2,6 @@
 
 #include "forms/application.h"
 #include "qt/qt_font.h"
-#include "rtl/regional_settings.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -77,24 +76,4 @@ QSize labelSizeFor(const QString &caption, const TFont &font) {
     const QFontMetrics metrics(toQFont(font));
     const QString shown = measuredLabelText(caption);
     return {metrics.horizontalAdvance(shown), metrics.size(Qt::TextSingleLine, shown).height()};
-}
-
-void useGermanSettings() {
-    rtl::RegionalSettings de;
-    de.currencySymbol = "\u20ac";
-    de.currencyPlacement = 3;
-    de.negativeCurrencyForm = 8;
-    de.thousandsSeparator = ".";
-    de.decimalSeparator = ",";
-    rtl::setCurrentRegionalSettings(de);
-}
-
-void useUsSettings() {
-    rtl::RegionalSettings us;
-    us.currencySymbol = "$";
-    us.currencyPlacement = 0;
-    us.negativeCurrencyForm = 0;
-    us.thousandsSeparator = ",";
-    us.decimalSeparator = ".";
-    rtl::setCurrentRegionalSettings(us);
 }

@@ -1,6 +1,7 @@
 // A fresh register window for each test, driven through its real widgets.
 #pragma once
 
+#include "desktop_settings.h"
 #include "mymenu.h"
 #include "qt/widget_of.h"
 
@@ -57,9 +58,3 @@ QString measuredLabelText(const QString &caption);
 // The size a label with this caption takes in this font: the advance width of
 // its shown text by the height of a line as Qt's text layout sets it.
 QSize labelSizeFor(const QString &caption, const TFont &font);
-
-// Regional settings as a US-English desktop has them.
-void useUsSettings();
-
-// Regional settings as a German desktop has them: "1.234,50 €".
-void useGermanSettings();
