@@ -74,6 +74,14 @@ windows_packages=(
     googletest
     # the Windows installer, made and tried under Wine
     nsis
+    # the register in a browser: Emscripten (with Node for its tests), the
+    # region-to-currency table's source, and headless Chromium driven over
+    # its DevTools protocol
+    emscripten
+    nodejs
+    unicode-cldr-core
+    chromium
+    python3-websocket
 )
 if [ "$(dpkg --print-architecture)" = amd64 ]; then test_packages+=("${windows_packages[@]}"); fi
 
