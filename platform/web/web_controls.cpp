@@ -1,0 +1,140 @@
+#include "web/web_controls.h"
+
+#include "forms/accelerator_text.h"
+#include "forms/bevel.h"
+#include "forms/button.h"
+#include "forms/label.h"
+#include "web/button_caption.h"
+#include "web/css_style.h"
+#include "web/web_form.h"
+
+#include <cmath>
+#include <string>
+
+namespace web {
+namespace {
+
+void place(const Element &element, const TRect &bounds) {
+    cashreg_element_place(element.handle(), bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+void showFont(const Element &element, const TFont &font) {
+    element.style("font-family", cssFontFamily(font.name));
+    element.style("font-size", std::to_string(cssFontPixels(font)) + "px");
+    element.style("font-weight", font.bold ? "bold" : "normal");
+}
+
+} // namespace
+
+WebLabel::WebLabel(TLabel &label, WebForm &form)
+    : label_(label), form_(form), element_(ElementKind::label, form.surface()) {}
+
+void WebLabel::boundsChanged() {
+    place(element_, label_.BoundsRect());
+    // The text stands at the top of a line as high as the label.
+    element_.style("line-height", std::to_string(label_.Height()) + "px");
+    form_.controlsChanged();
+}
+
+void WebLabel::nameChanged() {
+    element_.attribute("data-name", label_.Name());
+}
+
+// The page's text is what an assistive client reads; a change of it is
+// seen there without a word from the label.
+void WebLabel::captionChanged(bool) {
+    cashreg_element_text(element_.handle(), label_.ShownCaption().c_str());
+}
+
+void WebLabel::colorChanged() {
+    element_.style("background-color", cssColor(label_.Color()));
+}
+
+void WebLabel::fontChanged() {
+    showFont(element_, label_.Font());
+    element_.style("color", cssColor(label_.Font().color));
+}
+
+void WebLabel::spokenDescriptionChanged() {
+    if (label_.SpokenDescription().empty())
+        element_.removeAttribute("aria-description");
+    else
+        element_.attribute("aria-description", label_.SpokenDescription());
+}
+
+// Whole pixels that hold the text's advance, so that nothing of it is cut
+// off where the page's layout rounds otherwise.
+TSize WebLabel::measureText(std::string_view shown) const {
+    double size[2] = {0, 0};
+    cashreg_measure_text(cssFont(label_.Font()).c_str(), std::string(shown).c_str(), size);
+    return {int(std::ceil(size[0] - 1.0 / 64)), int(size[1])};
+}
+
+WebBevel::WebBevel(TBevel &bevel, WebForm &form)
+    : bevel_(bevel), form_(form), element_(ElementKind::bevel, form.surface()) {
+    // Left column and top row in the shadow colour, right column and bottom
+    // row in the highlight colour; the first shadow listed is drawn on top,
+    // so the top-right pixel is highlight and the bottom-left one shadow.
+    const std::string shadow = cssColor(clBtnShadow), highlight = cssColor(clBtnHighlight);
+    element_.style("box-shadow", "inset 1px 0 0 " + shadow + ", inset -1px 0 0 " + highlight +
+                                     ", inset 0 1px 0 " + shadow + ", inset 0 -1px 0 " + highlight);
+}
+
+void WebBevel::boundsChanged() {
+    place(element_, bevel_.BoundsRect());
+    form_.controlsChanged();
+}
+
+void WebBevel::nameChanged() {
+    element_.attribute("data-name", bevel_.Name());
+}
+
+WebButton::WebButton(TButton &button, WebForm &form)
+    : button_(button), form_(form), element_(ElementKind::button, form.surface()) {}
+
+WebButton::~WebButton() {
+    form_.buttonGone(*this);
+}
+
+void WebButton::boundsChanged() {
+    place(element_, button_.BoundsRect());
+    form_.controlsChanged();
+}
+
+void WebButton::nameChanged() {
+    element_.attribute("data-name", button_.Name());
+}
+
+void WebButton::captionChanged() {
+    const CaptionParts parts = captionParts(button_.Caption());
+    cashreg_button_caption(element_.handle(), parts.before.c_str(), parts.accelerator.c_str(),
+                           parts.after.c_str());
+    nameForAssistiveClients();
+}
+
+void WebButton::spokenNameChanged() {
+    nameForAssistiveClients();
+}
+
+// The spoken name, or else the caption as shown: "Add Chunder Burger" for a
+// "+", "7" for "&7".
+void WebButton::nameForAssistiveClients() {
+    const std::string &spoken = button_.SpokenName();
+    element_.attribute("aria-label", spoken.empty() ? shownCaption(button_.Caption()) : spoken);
+}
+
+// The caption in the browser's button text colour, as the desktop draws
+// push buttons whatever the form's font colour.
+void WebButton::fontChanged() {
+    showFont(element_, button_.Font());
+}
+
+bool WebButton::focused() const {
+    return cashreg_element_focused(element_.handle()) != 0;
+}
+
+void WebButton::setFocus() {
+    cashreg_element_focus(element_.handle());
+}
+
+} // namespace web

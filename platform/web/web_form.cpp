@@ -1,0 +1,109 @@
+#include "web/web_form.h"
+
+#include "forms/button.h"
+#include "forms/form.h"
+#include "web/css_style.h"
+#include "web/web_controls.h"
+#include "web/web_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace web {
+
+WebForm::WebForm(TForm &form, WebPlatform &platform)
+    : form_(form), platform_(platform), window_(ElementKind::formWindow, 0),
+      surface_(ElementKind::surface, window_.handle()) {
+    // The layout is in the display's own pixels (the framework scales it
+    // from the pixels per inch and the text height measured in them), so
+    // that every edge falls on a whole pixel of the display, whatever its
+    // ratio of display pixels to CSS pixels.
+    char zoom[32];
+    std::snprintf(zoom, sizeof zoom, "%.10g", 1.0 / platform_.devicePixelRatio());
+    surface_.style("zoom", zoom);
+    platform_.formCreated(*this);
+}
+
+WebForm::~WebForm() {
+    platform_.formDestroyed(*this);
+}
+
+void WebForm::nameChanged() {
+    window_.attribute("data-name", form_.Name());
+}
+
+void WebForm::captionChanged() {
+    window_.attribute("aria-label", form_.Caption());
+    if (shown_) cashreg_set_title(form_.Caption().c_str());
+}
+
+void WebForm::colorChanged() {
+    const std::string color = cssColor(form_.Color());
+    window_.style("background-color", color);
+    if (shown_) cashreg_page_color(color.c_str());
+}
+
+// The page is the window: the browser's window has its own place and size.
+void WebForm::designBoundsChanged() {}
+
+// The elements were stacked as they were made, in description order, with
+// the buttons above the drawn controls by their style; the browser scrolls
+// the window exactly as far as the controls reach.
+void WebForm::loaded() {}
+
+bool WebForm::showing() const {
+    return shown_;
+}
+
+void WebForm::close() {
+    if (!shown_) return;
+    shown_ = false;
+    cashreg_element_hidden(window_.handle(), 1);
+    form_.Closed();
+}
+
+// A page cannot tell whether a screen reader reads it; the announcements
+// cost one small element each.
+bool WebForm::assistiveClientListens() const {
+    return true;
+}
+
+void WebForm::announce(const std::string &text) {
+    cashreg_announce(text.c_str());
+}
+
+std::unique_ptr<LabelPeer> WebForm::createLabelPeer(TLabel &label) {
+    return std::make_unique<WebLabel>(label, *this);
+}
+
+std::unique_ptr<ButtonPeer> WebForm::createButtonPeer(TButton &button) {
+    auto peer = std::make_unique<WebButton>(button, *this);
+    buttons_.push_back(peer.get());
+    return peer;
+}
+
+std::unique_ptr<BevelPeer> WebForm::createBevelPeer(TBevel &bevel) {
+    return std::make_unique<WebBevel>(bevel, *this);
+}
+
+void WebForm::show() {
+    shown_ = true;
+    cashreg_set_title(form_.Caption().c_str());
+    cashreg_page_color(cssColor(form_.Color()).c_str());
+    cashreg_element_hidden(window_.handle(), 0);
+    if (!form_.ActiveControl())
+        if (TButton *first = form_.FindNextControl(nullptr, true)) first->SetFocus();
+}
+
+TButton *WebForm::buttonOf(int element) const {
+    if (!element) return nullptr;
+    for (WebButton *button : buttons_)
+        if (button->element() == element) return &button->button();
+    return nullptr;
+}
+
+void WebForm::buttonGone(const WebButton &button) {
+    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), &button), buttons_.end());
+}
+
+} // namespace web

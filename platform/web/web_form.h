@@ -1,0 +1,67 @@
+// A form in the page: an element that fills the browser's window (the
+// page is the form's window, as a maximised one), filled with the form's
+// colour, scrolling whenever the controls reach past it; inside it a
+// surface in the display's own pixels, on which the controls' elements
+// stand at their bounds in description order, the buttons above the drawn
+// controls. The caption is the page's title.
+#pragma once
+
+#include "forms/peers.h"
+#include "web/page.h"
+
+#include <memory>
+#include <vector>
+
+class TButton;
+class TForm;
+
+namespace web {
+
+class WebButton;
+class WebPlatform;
+
+class WebForm : public FormPeer {
+public:
+    WebForm(TForm &form, WebPlatform &platform);
+    ~WebForm() override;
+    WebForm(const WebForm &) = delete;
+    WebForm &operator=(const WebForm &) = delete;
+
+    void nameChanged() override;
+    void captionChanged() override;
+    void colorChanged() override;
+    void designBoundsChanged() override;
+    void loaded() override;
+    bool showing() const override;
+    void close() override;
+    bool assistiveClientListens() const override;
+    void announce(const std::string &text) override;
+
+    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label);
+    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button);
+    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel);
+
+    TForm &form() const { return form_; }
+    // Where the controls' elements go.
+    int surface() const { return surface_.handle(); }
+    // A control moved, grew or shrank.
+    void controlsChanged() {}
+
+    // Shows the form for the first time; the focus goes to the first button
+    // in the focus order.
+    void show();
+    // The button shown by the element; none when the element is no button
+    // of this form.
+    TButton *buttonOf(int element) const;
+    void buttonGone(const WebButton &button);
+
+private:
+    TForm &form_;
+    WebPlatform &platform_;
+    Element window_;
+    Element surface_;
+    std::vector<WebButton *> buttons_;
+    bool shown_ = false;
+};
+
+} // namespace web

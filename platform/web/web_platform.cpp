@@ -1,0 +1,171 @@
+#include "web/web_platform.h"
+
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/modal_state.h"
+#include "rtl/regional_settings.h"
+#include "web/css_style.h"
+#include "web/page.h"
+#include "web/program_resources.h"
+#include "web/web_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace web {
+namespace {
+
+enum BoxKind { notice = 0, errorBox = 1 };
+
+} // namespace
+
+WebPlatform::WebPlatform() {
+    cashreg_page_start();
+    devicePixelRatio_ = cashreg_device_pixel_ratio();
+    if (!(devicePixelRatio_ > 0)) devicePixelRatio_ = 1;
+    // Read once before the window is made; again whenever the user's
+    // languages change.
+    rtl::reloadRegionalSettings();
+}
+
+WebPlatform::~WebPlatform() {
+    if (running_)
+        cashreg_page_ended("The cash register has ended. To start it again, reload this page.",
+                           "Start the register again");
+}
+
+std::string WebPlatform::programFilePath() const {
+    return textFromPage([](char *out, int size) { return cashreg_program_path(out, size); });
+}
+
+std::string WebPlatform::lowerCase(std::string_view text) const {
+    const std::string input(text);
+    return textFromPage(
+        [&input](char *out, int size) { return cashreg_lower_case(input.c_str(), out, size); });
+}
+
+std::optional<std::string> WebPlatform::formDescription(const std::string &resourceName) const {
+    return programResource(resourceName);
+}
+
+// CSS pixels are 96 to the inch; the layout is in the display's pixels,
+// so many more to the inch as the display has pixels per CSS pixel.
+int WebPlatform::pixelsPerInch() const {
+    return int(std::lround(96 * devicePixelRatio_));
+}
+
+int WebPlatform::textHeight(const TFont &font) const {
+    double size[2] = {0, 0};
+    cashreg_measure_text(cssFont(font).c_str(), "0", size);
+    return int(size[1]);
+}
+
+std::unique_ptr<FormPeer> WebPlatform::createFormPeer(TForm &form) {
+    return std::make_unique<WebForm>(form, *this);
+}
+
+std::unique_ptr<LabelPeer> WebPlatform::createLabelPeer(TLabel &label, FormPeer &form) {
+    return formOf(form)->createLabelPeer(label);
+}
+
+std::unique_ptr<ButtonPeer> WebPlatform::createButtonPeer(TButton &button, FormPeer &form) {
+    return formOf(form)->createButtonPeer(button);
+}
+
+std::unique_ptr<BevelPeer> WebPlatform::createBevelPeer(TBevel &bevel, FormPeer &form) {
+    return formOf(form)->createBevelPeer(bevel);
+}
+
+void WebPlatform::formCreated(WebForm &form) {
+    forms_.push_back(&form);
+}
+
+void WebPlatform::formDestroyed(WebForm &form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+}
+
+WebForm *WebPlatform::formOf(const TForm &form) const {
+    for (WebForm *f : forms_)
+        if (&f->form() == &form) return f;
+    return nullptr;
+}
+
+WebForm *WebPlatform::formOf(const FormPeer &peer) const {
+    for (WebForm *f : forms_)
+        if (f == &peer) return f;
+    throw std::logic_error("a control's form is not a form of this page");
+}
+
+void WebPlatform::run(TForm &mainForm) {
+    WebForm *form = formOf(mainForm);
+    if (!form) return;
+    running_ = true;
+    form->show();
+    while (!quitting_)
+        deliver(nextPageEvent());
+}
+
+void WebPlatform::quit() {
+    quitting_ = true;
+}
+
+void WebPlatform::deliver(const PageEvent &event) {
+    switch (event.kind) {
+    case PageEvent::Kind::languagesChanged:
+        // New settings show from the next refresh or Serve.
+        rtl::reloadRegionalSettings();
+        return;
+    case PageEvent::Kind::buttonPressed:
+        for (WebForm *form : forms_)
+            if (TButton *button = form->buttonOf(event.element)) {
+                button->Click();
+                return;
+            }
+        return;
+    case PageEvent::Kind::dialogKey:
+    case PageEvent::Kind::characterTyped: {
+        // While a box is open its own keys close it; the forms take none.
+        if (modalBoxOpen() || forms_.empty()) return;
+        // The keys are the focused button's form's, or else the main
+        // form's, the active window.
+        WebForm *form = forms_.front();
+        TButton *focused = nullptr;
+        for (WebForm *f : forms_)
+            if (TButton *button = f->buttonOf(event.element)) {
+                form = f;
+                focused = button;
+            }
+        if (event.kind == PageEvent::Kind::dialogKey)
+            form->form().KeyDown(focused, event.key, event.shift);
+        else
+            form->form().DialogChar(event.text, event.shift);
+        return;
+    }
+    case PageEvent::Kind::boxClosed:
+        return;
+    }
+}
+
+void WebPlatform::box(int kind, const std::string &caption, const std::string &text) {
+    ModalBoxOpen open;
+    const int box = cashreg_box_open(kind, caption.c_str(), text.c_str());
+    for (;;) {
+        const PageEvent event = nextPageEvent();
+        if (event.kind == PageEvent::Kind::boxClosed && event.element == box) return;
+        deliver(event);
+    }
+}
+
+// The boxes are modal to the page: the rest of it takes no clicks, and its
+// keys go to the box. Both come back when the box closes, the focus on the
+// button that had it.
+void WebPlatform::showMessage(TForm *, const std::string &caption, const std::string &text) {
+    box(notice, caption, text);
+}
+
+void WebPlatform::showError(TForm *, const std::string &caption, const std::string &text) {
+    box(errorBox, caption, text);
+}
+
+} // namespace web

@@ -1,0 +1,61 @@
+// The forms framework in a web page: the peers (forms as elements filling
+// the page, labels and bevels as positioned elements, buttons as real
+// <button>s), the display's pixels per inch and text measurement in the
+// page, the program's resources, the message loop over the page's input,
+// and the boxes as modal <dialog>s. When the register ends, the page says
+// so and how to start it again.
+#pragma once
+
+#include "forms/peers.h"
+#include "web/page_events.h"
+
+#include <vector>
+
+namespace web {
+
+class WebForm;
+
+class WebPlatform : public FormsPlatform {
+public:
+    WebPlatform();
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform &) = delete;
+    WebPlatform &operator=(const WebPlatform &) = delete;
+
+    std::string programFilePath() const override;
+    std::string lowerCase(std::string_view text) const override;
+    std::optional<std::string> formDescription(const std::string &resourceName) const override;
+    int pixelsPerInch() const override;
+    int textHeight(const TFont &font) const override;
+
+    std::unique_ptr<FormPeer> createFormPeer(TForm &form) override;
+    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label, FormPeer &form) override;
+    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button, FormPeer &form) override;
+    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel, FormPeer &form) override;
+
+    void run(TForm &mainForm) override;
+    void quit() override;
+    void showMessage(TForm *owner, const std::string &caption, const std::string &text) override;
+    void showError(TForm *owner, const std::string &caption, const std::string &text) override;
+
+    // Display pixels per CSS pixel, as the page had it at start.
+    double devicePixelRatio() const { return devicePixelRatio_; }
+
+    void formCreated(WebForm &form);
+    void formDestroyed(WebForm &form);
+
+private:
+    WebForm *formOf(const TForm &form) const;
+    WebForm *formOf(const FormPeer &peer) const;
+    // Hands one input to the framework.
+    void deliver(const PageEvent &event);
+    // Runs the loop while a box is open, until it closes.
+    void box(int kind, const std::string &caption, const std::string &text);
+
+    double devicePixelRatio_ = 1;
+    std::vector<WebForm *> forms_;
+    bool running_ = false;
+    bool quitting_ = false;
+};
+
+} // namespace web
