@@ -1,0 +1,49 @@
+"""A static file server on the loopback interface for the site under test, as
+any static server (or `python3 -m http.server`) would serve it, which a test
+can stop to take the network away."""
+
+import functools
+import http.server
+import threading
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".js": "text/javascript",
+                             ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml"})
+
+    def log_message(self, format, *args):
+        self.server.requests.append(self.path)
+
+    def end_headers(self):
+        # Every request reaches the server (or the service worker), so that
+        # what a test sees is never the browser's own HTTP cache.
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+
+class SiteServer:
+    def __init__(self, directory):
+        handler = functools.partial(_Handler, directory=directory)
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server.requests = []
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+        self.url = "http://127.0.0.1:%d/" % self._server.server_address[1]
+
+    @property
+    def requests(self):
+        return list(self._server.requests)
+
+    def stop(self):
+        if self._thread:
+            self._server.shutdown()
+            self._server.server_close()
+            self._thread.join(10)
+            self._thread = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
