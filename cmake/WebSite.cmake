@@ -7,16 +7,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(resource_dir ${PROJECT_SOURCE_DIR}/resources)
 set(page_dir ${PROJECT_SOURCE_DIR}/platform/web/site)
 
-# The form description, carried in the program as the Windows program
-# carries it in its resources.
-set(web_resources ${CMAKE_CURRENT_BINARY_DIR}/web_resources.cpp)
-add_custom_command(OUTPUT ${web_resources}
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/embed_resources.py ${web_resources}
-            TCASHREG=${resource_dir}/cashreg.dfm
-    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/embed_resources.py ${resource_dir}/cashreg.dfm
-    COMMENT "Carrying the form description in the web program")
-
-add_executable(cashreg register_main_web.cpp ${web_resources})
+add_executable(cashreg register_main_web.cpp $<TARGET_OBJECTS:cashreg_web_resources>)
 target_link_libraries(cashreg PRIVATE mymenu platform_web)
 set(page_start ${page_dir}/page_start.js)
 # For browsers alone; no file system, nothing evaluated from text (the

@@ -1,6 +1,5 @@
 #include "web/web_controls.h"
 
-#include "forms/accelerator_text.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/label.h"
@@ -27,13 +26,12 @@ void showFont(const Element &element, const TFont &font) {
 } // namespace
 
 WebLabel::WebLabel(TLabel &label, WebForm &form)
-    : label_(label), form_(form), element_(ElementKind::label, form.surface()) {}
+    : label_(label), element_(ElementKind::label, form.surface()) {}
 
 void WebLabel::boundsChanged() {
     place(element_, label_.BoundsRect());
     // The text stands at the top of a line as high as the label.
     element_.style("line-height", std::to_string(label_.Height()) + "px");
-    form_.controlsChanged();
 }
 
 void WebLabel::nameChanged() {
@@ -71,7 +69,7 @@ TSize WebLabel::measureText(std::string_view shown) const {
 }
 
 WebBevel::WebBevel(TBevel &bevel, WebForm &form)
-    : bevel_(bevel), form_(form), element_(ElementKind::bevel, form.surface()) {
+    : bevel_(bevel), element_(ElementKind::bevel, form.surface()) {
     // Left column and top row in the shadow colour, right column and bottom
     // row in the highlight colour; the first shadow listed is drawn on top,
     // so the top-right pixel is highlight and the bottom-left one shadow.
@@ -82,7 +80,6 @@ WebBevel::WebBevel(TBevel &bevel, WebForm &form)
 
 void WebBevel::boundsChanged() {
     place(element_, bevel_.BoundsRect());
-    form_.controlsChanged();
 }
 
 void WebBevel::nameChanged() {
@@ -98,7 +95,6 @@ WebButton::~WebButton() {
 
 void WebButton::boundsChanged() {
     place(element_, button_.BoundsRect());
-    form_.controlsChanged();
 }
 
 void WebButton::nameChanged() {
@@ -109,18 +105,11 @@ void WebButton::captionChanged() {
     const CaptionParts parts = captionParts(button_.Caption());
     cashreg_button_caption(element_.handle(), parts.before.c_str(), parts.accelerator.c_str(),
                            parts.after.c_str());
-    nameForAssistiveClients();
 }
 
-void WebButton::spokenNameChanged() {
-    nameForAssistiveClients();
-}
-
-// The spoken name, or else the caption as shown: "Add Chunder Burger" for a
-// "+", "7" for "&7".
-void WebButton::nameForAssistiveClients() {
-    const std::string &spoken = button_.SpokenName();
-    element_.attribute("aria-label", spoken.empty() ? shownCaption(button_.Caption()) : spoken);
+// "Add Chunder Burger" for a "+", "7" for "&7".
+void WebButton::spokenTextChanged() {
+    element_.attribute("aria-label", button_.SpokenText());
 }
 
 // The caption in the browser's button text colour, as the desktop draws

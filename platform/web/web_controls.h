@@ -31,7 +31,6 @@ public:
 
 private:
     TLabel &label_;
-    WebForm &form_;
     Element element_;
 };
 
@@ -44,7 +43,6 @@ public:
 
 private:
     TBevel &bevel_;
-    WebForm &form_;
     Element element_;
 };
 
@@ -58,7 +56,7 @@ public:
     void boundsChanged() override;
     void nameChanged() override;
     void captionChanged() override;
-    void spokenNameChanged() override;
+    void spokenTextChanged() override;
     void fontChanged() override;
     bool focused() const override;
     void setFocus() override;
@@ -67,8 +65,6 @@ public:
     int element() const { return element_.handle(); }
 
 private:
-    void nameForAssistiveClients();
-
     TButton &button_;
     WebForm &form_;
     Element element_;

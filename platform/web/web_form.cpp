@@ -2,12 +2,14 @@
 
 #include "forms/button.h"
 #include "forms/form.h"
+#include "forms/peers.h"
 #include "web/css_style.h"
 #include "web/web_controls.h"
 #include "web/web_platform.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace web {
 
@@ -47,9 +49,17 @@ void WebForm::colorChanged() {
 void WebForm::designBoundsChanged() {}
 
 // The elements were stacked as they were made, in description order, with
-// the buttons above the drawn controls by their style; the browser scrolls
-// the window exactly as far as the controls reach.
-void WebForm::loaded() {}
+// the buttons above the drawn controls by their style.
+void WebForm::loaded() {
+    extentChanged();
+}
+
+// The window scrolls exactly as far as the controls reach.
+void WebForm::extentChanged() {
+    const TSize extent = form_.Extent();
+    surface_.style("width", std::to_string(extent.width) + "px");
+    surface_.style("height", std::to_string(extent.height) + "px");
+}
 
 bool WebForm::showing() const {
     return shown_;
@@ -59,7 +69,7 @@ void WebForm::close() {
     if (!shown_) return;
     shown_ = false;
     cashreg_element_hidden(window_.handle(), 1);
-    form_.Closed();
+    FormInput::formClosed(form_);
 }
 
 // A page cannot tell whether a screen reader reads it; the announcements
@@ -86,7 +96,7 @@ std::unique_ptr<BevelPeer> WebForm::createBevelPeer(TBevel &bevel) {
     return std::make_unique<WebBevel>(bevel, *this);
 }
 
-void WebForm::show() {
+void WebForm::showAtStart() {
     shown_ = true;
     cashreg_set_title(form_.Caption().c_str());
     cashreg_page_color(cssColor(form_.Color()).c_str());

@@ -27,29 +27,27 @@ public:
     WebForm(const WebForm &) = delete;
     WebForm &operator=(const WebForm &) = delete;
 
+    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label) override;
+    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button) override;
+    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel) override;
+
     void nameChanged() override;
     void captionChanged() override;
     void colorChanged() override;
     void designBoundsChanged() override;
     void loaded() override;
+    void extentChanged() override;
+    // The page is shown as it loads: the focus goes to the first button in
+    // the focus order.
+    void showAtStart() override;
     bool showing() const override;
     void close() override;
     bool assistiveClientListens() const override;
     void announce(const std::string &text) override;
 
-    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label);
-    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button);
-    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel);
-
     TForm &form() const { return form_; }
     // Where the controls' elements go.
     int surface() const { return surface_.handle(); }
-    // A control moved, grew or shrank.
-    void controlsChanged() {}
-
-    // Shows the form for the first time; the focus goes to the first button
-    // in the focus order.
-    void show();
     // The button shown by the element; none when the element is no button
     // of this form.
     TButton *buttonOf(int element) const;

@@ -356,6 +356,32 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       close();
     });
+    // OK is the default button, whatever has the focus in the box: Enter
+    // presses it as it goes down, Space as it comes up.
+    // The box's keys are its own: none goes on to the form's handling.
+    var spaceDown = false;
+    box.addEventListener("keydown", function(event) {
+      event.stopPropagation();
+      if (event.key === "Enter" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        close();
+      } else if (event.key === " ") {
+        event.preventDefault();
+        spaceDown = true;
+      }
+    });
+    box.addEventListener("keyup", function(event) {
+      event.stopPropagation();
+      if (event.key === " " && spaceDown) {
+        event.preventDefault();
+        close();
+      }
+    });
+    // A press beside the button, or on the page behind the box, leaves the
+    // focus on OK.
+    box.addEventListener("mousedown", function(event) {
+      if (event.target !== ok) event.preventDefault();
+    });
     CashregPage.openBoxes++;
     document.body.appendChild(box);
     box.showModal();

@@ -2,7 +2,6 @@
 
 #include "forms/button.h"
 #include "forms/form.h"
-#include "forms/modal_state.h"
 #include "rtl/regional_settings.h"
 #include "web/css_style.h"
 #include "web/page.h"
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace web {
 namespace {
@@ -24,9 +22,6 @@ WebPlatform::WebPlatform() {
     cashreg_page_start();
     devicePixelRatio_ = cashreg_device_pixel_ratio();
     if (!(devicePixelRatio_ > 0)) devicePixelRatio_ = 1;
-    // Read once before the window is made; again whenever the user's
-    // languages change.
-    rtl::reloadRegionalSettings();
 }
 
 WebPlatform::~WebPlatform() {
@@ -65,18 +60,6 @@ std::unique_ptr<FormPeer> WebPlatform::createFormPeer(TForm &form) {
     return std::make_unique<WebForm>(form, *this);
 }
 
-std::unique_ptr<LabelPeer> WebPlatform::createLabelPeer(TLabel &label, FormPeer &form) {
-    return formOf(form)->createLabelPeer(label);
-}
-
-std::unique_ptr<ButtonPeer> WebPlatform::createButtonPeer(TButton &button, FormPeer &form) {
-    return formOf(form)->createButtonPeer(button);
-}
-
-std::unique_ptr<BevelPeer> WebPlatform::createBevelPeer(TBevel &bevel, FormPeer &form) {
-    return formOf(form)->createBevelPeer(bevel);
-}
-
 void WebPlatform::formCreated(WebForm &form) {
     forms_.push_back(&form);
 }
@@ -85,23 +68,9 @@ void WebPlatform::formDestroyed(WebForm &form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
 }
 
-WebForm *WebPlatform::formOf(const TForm &form) const {
-    for (WebForm *f : forms_)
-        if (&f->form() == &form) return f;
-    return nullptr;
-}
-
-WebForm *WebPlatform::formOf(const FormPeer &peer) const {
-    for (WebForm *f : forms_)
-        if (f == &peer) return f;
-    throw std::logic_error("a control's form is not a form of this page");
-}
-
 void WebPlatform::run(TForm &mainForm) {
-    WebForm *form = formOf(mainForm);
-    if (!form) return;
     running_ = true;
-    form->show();
+    mainForm.peer().showAtStart();
     while (!quitting_)
         deliver(nextPageEvent());
 }
@@ -119,27 +88,22 @@ void WebPlatform::deliver(const PageEvent &event) {
     case PageEvent::Kind::buttonPressed:
         for (WebForm *form : forms_)
             if (TButton *button = form->buttonOf(event.element)) {
-                button->Click();
+                FormInput::buttonPressed(*button);
                 return;
             }
         return;
     case PageEvent::Kind::dialogKey:
     case PageEvent::Kind::characterTyped: {
-        // While a box is open its own keys close it; the forms take none.
-        if (modalBoxOpen() || forms_.empty()) return;
+        if (forms_.empty()) return;
         // The keys are the focused button's form's, or else the main
         // form's, the active window.
         WebForm *form = forms_.front();
-        TButton *focused = nullptr;
         for (WebForm *f : forms_)
-            if (TButton *button = f->buttonOf(event.element)) {
-                form = f;
-                focused = button;
-            }
+            if (f->buttonOf(event.element)) form = f;
         if (event.kind == PageEvent::Kind::dialogKey)
-            form->form().KeyDown(focused, event.key, event.shift);
+            FormInput::keyDown(form->form(), event.key, event.shift);
         else
-            form->form().DialogChar(event.text, event.shift);
+            FormInput::characterTyped(form->form(), event.text, event.shift);
         return;
     }
     case PageEvent::Kind::boxClosed:
@@ -148,7 +112,6 @@ void WebPlatform::deliver(const PageEvent &event) {
 }
 
 void WebPlatform::box(int kind, const std::string &caption, const std::string &text) {
-    ModalBoxOpen open;
     const int box = cashreg_box_open(kind, caption.c_str(), text.c_str());
     for (;;) {
         const PageEvent event = nextPageEvent();
@@ -159,7 +122,8 @@ void WebPlatform::box(int kind, const std::string &caption, const std::string &t
 
 // The boxes are modal to the page: the rest of it takes no clicks, and its
 // keys go to the box. Both come back when the box closes, the focus on the
-// button that had it.
+// button that had it. While it is open the framework refuses the forms'
+// input, which the page no longer sends.
 void WebPlatform::showMessage(TForm *, const std::string &caption, const std::string &text) {
     box(notice, caption, text);
 }

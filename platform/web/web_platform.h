@@ -29,9 +29,6 @@ public:
     int textHeight(const TFont &font) const override;
 
     std::unique_ptr<FormPeer> createFormPeer(TForm &form) override;
-    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label, FormPeer &form) override;
-    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button, FormPeer &form) override;
-    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel, FormPeer &form) override;
 
     void run(TForm &mainForm) override;
     void quit() override;
@@ -45,8 +42,6 @@ public:
     void formDestroyed(WebForm &form);
 
 private:
-    WebForm *formOf(const TForm &form) const;
-    WebForm *formOf(const FormPeer &peer) const;
     // Hands one input to the framework.
     void deliver(const PageEvent &event);
     // Runs the loop while a box is open, until it closes.
