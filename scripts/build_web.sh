@@ -7,7 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/configure.sh
-configure build-web -DCMAKE_TOOLCHAIN_FILE=cmake/Emscripten.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
+# Its run-time layer is held to the Linux build in build/ (scripts/build.sh)
+# where there is one.
+linux=()
+if [ -x build/tests/rtl/rtl_corpus_outputs ]; then linux=(-DCASHREG_LINUX_BUILD="$PWD/build"); fi
+configure build-web -DCMAKE_TOOLCHAIN_FILE=cmake/Emscripten.cmake -DCMAKE_BUILD_TYPE=MinSizeRel "${linux[@]}"
 echo "Building the register for the browser in build-web/"
 cmake --build build-web -j"$(nproc)" "$@"
 echo "The site is in build-web/site/"

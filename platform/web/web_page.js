@@ -19,7 +19,9 @@ mergeInto(LibraryManager.library, {
     // The key that went down with Space, pressed when it comes up.
     spaceOn: null,
     live: null,
-    measure: null,
+    // A canvas context for each font measured in, so that the font is read
+    // and looked up once rather than at every measurement.
+    measures: {},
 
     post: function(event) {
       if (CashregPage.ended) return;
@@ -145,7 +147,6 @@ mergeInto(LibraryManager.library, {
     live.setAttribute("aria-atomic", "true");
     document.body.appendChild(live);
     CashregPage.live = live;
-    CashregPage.measure = document.createElement("canvas").getContext("2d");
   },
 
   cashreg_device_pixel_ratio: function() {
@@ -265,8 +266,14 @@ mergeInto(LibraryManager.library, {
   // pixels of that font's size.
   cashreg_measure_text__deps: ["$CashregPage"],
   cashreg_measure_text: function(font, text, size) {
-    var context = CashregPage.measure;
-    context.font = UTF8ToString(font);
+    var key = UTF8ToString(font);
+    var context = CashregPage.measures[key];
+    if (!context) {
+      context = (typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(1, 1)
+                                                         : document.createElement("canvas")).getContext("2d");
+      context.font = key;
+      CashregPage.measures[key] = context;
+    }
     var metrics = context.measureText(UTF8ToString(text));
     HEAPF64[size >> 3] = metrics.width;
     HEAPF64[(size >> 3) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);

@@ -354,6 +354,27 @@ def exit_button(site):
 
 
 @case
+def scroll_bars(site):
+    """The form scrolls exactly while a control reaches past the page: a
+    tendered text typed long enough brings up the horizontal bar, Clear
+    takes it away again."""
+    with RegisterPage(site, size=(600, 560)) as r:
+        overflow = ("(() => { const f = document.querySelector('.cashreg-form');"
+                    " return [f.scrollWidth > f.clientWidth, f.scrollHeight > f.clientHeight]; })()")
+        expect_equal(r.evaluate(overflow), [False, False], "scroll bars at start")
+        r.type("9" * 60)
+        r.wait_text("ltendered", "9" * 60)
+        expect_equal(r.evaluate(overflow), [True, False], "scroll bars with a long amount")
+        right = r.evaluate("(() => { const f = document.querySelector('.cashreg-form');"
+                           " const t = document.querySelector('[data-name=ltendered]').getBoundingClientRect();"
+                           " return Math.abs(f.scrollWidth - (t.right + f.scrollLeft)) < 1; })()")
+        expect(right, "the bar spans to the amount's right edge")
+        r.click("wipe")
+        r.wait_text("ltendered", "")
+        expect_equal(r.evaluate(overflow), [False, False], "scroll bars after Clear")
+
+
+@case
 def reload_new_order(site):
     """A reload shows a new, empty order, never the one before it."""
     with RegisterPage(site) as r:
