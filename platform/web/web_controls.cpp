@@ -5,8 +5,8 @@
 #include "forms/label.h"
 #include "web/button_caption.h"
 #include "web/css_style.h"
-#include "web/web_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,8 +25,18 @@ void showFont(const Element &element, const TFont &font) {
 
 } // namespace
 
-WebLabel::WebLabel(TLabel &label, WebForm &form)
-    : label_(label), element_(ElementKind::label, form.surface()) {}
+void PageButtons::remove(const WebButton &button) {
+    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), &button), buttons_.end());
+}
+
+TButton *PageButtons::buttonOf(int element) const {
+    if (!element) return nullptr;
+    for (WebButton *button : buttons_)
+        if (button->element() == element) return &button->button();
+    return nullptr;
+}
+
+WebLabel::WebLabel(TLabel &label, int surface) : label_(label), element_(ElementKind::label, surface) {}
 
 void WebLabel::boundsChanged() {
     place(element_, label_.BoundsRect());
@@ -68,8 +78,7 @@ TSize WebLabel::measureText(std::string_view shown) const {
     return {int(std::ceil(size[0] - 1.0 / 64)), int(size[1])};
 }
 
-WebBevel::WebBevel(TBevel &bevel, WebForm &form)
-    : bevel_(bevel), element_(ElementKind::bevel, form.surface()) {
+WebBevel::WebBevel(TBevel &bevel, int surface) : bevel_(bevel), element_(ElementKind::bevel, surface) {
     // Left column and top row in the shadow colour, right column and bottom
     // row in the highlight colour; the first shadow listed is drawn on top,
     // so the top-right pixel is highlight and the bottom-left one shadow.
@@ -86,11 +95,13 @@ void WebBevel::nameChanged() {
     element_.attribute("data-name", bevel_.Name());
 }
 
-WebButton::WebButton(TButton &button, WebForm &form)
-    : button_(button), form_(form), element_(ElementKind::button, form.surface()) {}
+WebButton::WebButton(TButton &button, int surface, PageButtons &buttons)
+    : button_(button), buttons_(buttons), element_(ElementKind::button, surface) {
+    buttons_.add(*this);
+}
 
 WebButton::~WebButton() {
-    form_.buttonGone(*this);
+    buttons_.remove(*this);
 }
 
 void WebButton::boundsChanged() {

@@ -9,17 +9,32 @@
 #include "forms/peers.h"
 #include "web/page.h"
 
+#include <vector>
+
 class TBevel;
 class TButton;
 class TLabel;
 
 namespace web {
 
-class WebForm;
+class WebButton;
 
+// A form's buttons by their elements, which the page's input names.
+class PageButtons {
+public:
+    void add(WebButton &button) { buttons_.push_back(&button); }
+    void remove(const WebButton &button);
+    // The button the element shows; none when it is no button here.
+    TButton *buttonOf(int element) const;
+
+private:
+    std::vector<WebButton *> buttons_;
+};
+
+// Each stands on the surface, the element that holds its form's controls.
 class WebLabel : public LabelPeer {
 public:
-    WebLabel(TLabel &label, WebForm &form);
+    WebLabel(TLabel &label, int surface);
 
     void boundsChanged() override;
     void nameChanged() override;
@@ -36,7 +51,7 @@ private:
 
 class WebBevel : public BevelPeer {
 public:
-    WebBevel(TBevel &bevel, WebForm &form);
+    WebBevel(TBevel &bevel, int surface);
 
     void boundsChanged() override;
     void nameChanged() override;
@@ -48,7 +63,7 @@ private:
 
 class WebButton : public ButtonPeer {
 public:
-    WebButton(TButton &button, WebForm &form);
+    WebButton(TButton &button, int surface, PageButtons &buttons);
     ~WebButton() override;
     WebButton(const WebButton &) = delete;
     WebButton &operator=(const WebButton &) = delete;
@@ -66,7 +81,7 @@ public:
 
 private:
     TButton &button_;
-    WebForm &form_;
+    PageButtons &buttons_;
     Element element_;
 };
 

@@ -4,8 +4,6 @@
 #include "forms/form.h"
 #include "forms/peers.h"
 #include "web/css_style.h"
-#include "web/web_controls.h"
-#include "web/web_platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,21 +11,34 @@
 
 namespace web {
 
-WebForm::WebForm(TForm &form, WebPlatform &platform)
-    : form_(form), platform_(platform), window_(ElementKind::formWindow, 0),
+void PageForms::remove(const WebForm &form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+}
+
+WebForm *PageForms::formOfButton(int element, TButton **button) const {
+    for (WebForm *form : forms_)
+        if (TButton *found = form->buttonOf(element)) {
+            if (button) *button = found;
+            return form;
+        }
+    return nullptr;
+}
+
+WebForm::WebForm(TForm &form, PageForms &forms, double devicePixelRatio)
+    : form_(form), forms_(forms), window_(ElementKind::formWindow, 0),
       surface_(ElementKind::surface, window_.handle()) {
     // The layout is in the display's own pixels (the framework scales it
     // from the pixels per inch and the text height measured in them), so
     // that every edge falls on a whole pixel of the display, whatever its
     // ratio of display pixels to CSS pixels.
     char zoom[32];
-    std::snprintf(zoom, sizeof zoom, "%.10g", 1.0 / platform_.devicePixelRatio());
+    std::snprintf(zoom, sizeof zoom, "%.10g", 1.0 / devicePixelRatio);
     surface_.style("zoom", zoom);
-    platform_.formCreated(*this);
+    forms_.add(*this);
 }
 
 WebForm::~WebForm() {
-    platform_.formDestroyed(*this);
+    forms_.remove(*this);
 }
 
 void WebForm::nameChanged() {
@@ -83,17 +94,15 @@ void WebForm::announce(const std::string &text) {
 }
 
 std::unique_ptr<LabelPeer> WebForm::createLabelPeer(TLabel &label) {
-    return std::make_unique<WebLabel>(label, *this);
+    return std::make_unique<WebLabel>(label, surface());
 }
 
 std::unique_ptr<ButtonPeer> WebForm::createButtonPeer(TButton &button) {
-    auto peer = std::make_unique<WebButton>(button, *this);
-    buttons_.push_back(peer.get());
-    return peer;
+    return std::make_unique<WebButton>(button, surface(), buttons_);
 }
 
 std::unique_ptr<BevelPeer> WebForm::createBevelPeer(TBevel &bevel) {
-    return std::make_unique<WebBevel>(bevel, *this);
+    return std::make_unique<WebBevel>(bevel, surface());
 }
 
 void WebForm::showAtStart() {
@@ -103,17 +112,6 @@ void WebForm::showAtStart() {
     cashreg_element_hidden(window_.handle(), 0);
     if (!form_.ActiveControl())
         if (TButton *first = form_.FindNextControl(nullptr, true)) first->SetFocus();
-}
-
-TButton *WebForm::buttonOf(int element) const {
-    if (!element) return nullptr;
-    for (WebButton *button : buttons_)
-        if (button->element() == element) return &button->button();
-    return nullptr;
-}
-
-void WebForm::buttonGone(const WebButton &button) {
-    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), &button), buttons_.end());
 }
 
 } // namespace web

@@ -8,6 +8,7 @@
 
 #include "forms/peers.h"
 #include "web/page.h"
+#include "web/web_controls.h"
 
 #include <memory>
 #include <vector>
@@ -17,12 +18,25 @@ class TForm;
 
 namespace web {
 
-class WebButton;
-class WebPlatform;
+class WebForm;
+
+// The page's forms, the main form first: where the page's input goes.
+class PageForms {
+public:
+    void add(WebForm &form) { forms_.push_back(&form); }
+    void remove(const WebForm &form);
+    WebForm *mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    // The form with the button the element shows, and the button.
+    WebForm *formOfButton(int element, TButton **button = nullptr) const;
+
+private:
+    std::vector<WebForm *> forms_;
+};
 
 class WebForm : public FormPeer {
 public:
-    WebForm(TForm &form, WebPlatform &platform);
+    // Laid out in the display's pixels, so many to a CSS pixel.
+    WebForm(TForm &form, PageForms &forms, double devicePixelRatio);
     ~WebForm() override;
     WebForm(const WebForm &) = delete;
     WebForm &operator=(const WebForm &) = delete;
@@ -50,15 +64,14 @@ public:
     int surface() const { return surface_.handle(); }
     // The button shown by the element; none when the element is no button
     // of this form.
-    TButton *buttonOf(int element) const;
-    void buttonGone(const WebButton &button);
+    TButton *buttonOf(int element) const { return buttons_.buttonOf(element); }
 
 private:
     TForm &form_;
-    WebPlatform &platform_;
+    PageForms &forms_;
     Element window_;
     Element surface_;
-    std::vector<WebButton *> buttons_;
+    PageButtons buttons_;
     bool shown_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "web/program_resources.h"
 #include "web/web_form.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace web {
@@ -57,15 +56,7 @@ int WebPlatform::textHeight(const TFont &font) const {
 }
 
 std::unique_ptr<FormPeer> WebPlatform::createFormPeer(TForm &form) {
-    return std::make_unique<WebForm>(form, *this);
-}
-
-void WebPlatform::formCreated(WebForm &form) {
-    forms_.push_back(&form);
-}
-
-void WebPlatform::formDestroyed(WebForm &form) {
-    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+    return std::make_unique<WebForm>(form, forms_, devicePixelRatio_);
 }
 
 void WebPlatform::run(TForm &mainForm) {
@@ -85,21 +76,18 @@ void WebPlatform::deliver(const PageEvent &event) {
         // New settings show from the next refresh or Serve.
         rtl::reloadRegionalSettings();
         return;
-    case PageEvent::Kind::buttonPressed:
-        for (WebForm *form : forms_)
-            if (TButton *button = form->buttonOf(event.element)) {
-                FormInput::buttonPressed(*button);
-                return;
-            }
+    case PageEvent::Kind::buttonPressed: {
+        TButton *button = nullptr;
+        if (forms_.formOfButton(event.element, &button)) FormInput::buttonPressed(*button);
         return;
+    }
     case PageEvent::Kind::dialogKey:
     case PageEvent::Kind::characterTyped: {
-        if (forms_.empty()) return;
         // The keys are the focused button's form's, or else the main
         // form's, the active window.
-        WebForm *form = forms_.front();
-        for (WebForm *f : forms_)
-            if (f->buttonOf(event.element)) form = f;
+        WebForm *form = forms_.formOfButton(event.element);
+        if (!form) form = forms_.mainForm();
+        if (!form) return;
         if (event.kind == PageEvent::Kind::dialogKey)
             FormInput::keyDown(form->form(), event.key, event.shift);
         else

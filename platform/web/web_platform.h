@@ -8,12 +8,9 @@
 
 #include "forms/peers.h"
 #include "web/page_events.h"
-
-#include <vector>
+#include "web/web_form.h"
 
 namespace web {
-
-class WebForm;
 
 class WebPlatform : public FormsPlatform {
 public:
@@ -35,20 +32,15 @@ public:
     void showMessage(TForm *owner, const std::string &caption, const std::string &text) override;
     void showError(TForm *owner, const std::string &caption, const std::string &text) override;
 
-    // Display pixels per CSS pixel, as the page had it at start.
-    double devicePixelRatio() const { return devicePixelRatio_; }
-
-    void formCreated(WebForm &form);
-    void formDestroyed(WebForm &form);
-
 private:
     // Hands one input to the framework.
     void deliver(const PageEvent &event);
     // Runs the loop while a box is open, until it closes.
     void box(int kind, const std::string &caption, const std::string &text);
 
+    // Display pixels per CSS pixel, as the page had it at start.
     double devicePixelRatio_ = 1;
-    std::vector<WebForm *> forms_;
+    PageForms forms_;
     bool running_ = false;
     bool quitting_ = false;
 };
