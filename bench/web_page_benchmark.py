@@ -112,7 +112,10 @@ def main():
         for name in os.listdir(site):
             shutil.copy(os.path.join(site, name), folder)
         make_plain_page(site, folder)
-        server = site_server.SiteServer(folder)
+        # Files the browser may keep for an hour, so that the plain page
+        # reopened comes from its cache as the register comes from its
+        # worker.
+        server = site_server.SiteServer(folder, cache_control="max-age=3600")
         urls = {"register": server.url, "plain": server.url + "plain.html"}
         browser = devtools.Browser()
         try:
@@ -141,7 +144,7 @@ def main():
             cold = alternate(rounds, lambda which: first_paint(page, urls[which]))
 
             # Reopened: the register from its worker, the plain page from the
-            # browser's cache.
+            # browser's cache, neither asking the server.
             page.call("Network.setCacheDisabled", {"cacheDisabled": False})
             page.call("Network.setBypassServiceWorker", {"bypass": False})
             page.navigate(urls["register"])

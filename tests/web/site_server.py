@@ -16,16 +16,18 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.server.requests.append(self.path)
 
     def end_headers(self):
-        # Every request reaches the server (or the service worker), so that
-        # what a test sees is never the browser's own HTTP cache.
-        self.send_header("Cache-Control", "no-cache")
+        # Unless told otherwise, every request reaches the server (or the
+        # service worker), so that what a test sees is never the browser's
+        # own HTTP cache.
+        self.send_header("Cache-Control", self.server.cache_control)
         super().end_headers()
 
 
 class SiteServer:
-    def __init__(self, directory):
+    def __init__(self, directory, cache_control="no-cache"):
         handler = functools.partial(_Handler, directory=directory)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server.cache_control = cache_control
         self._server.requests = []
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
