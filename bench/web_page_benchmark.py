@@ -109,14 +109,15 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     folder = tempfile.mkdtemp(prefix="cashreg-web-bench-")
     try:
-        for name in os.listdir(site):
-            shutil.copy(os.path.join(site, name), folder)
         make_plain_page(site, folder)
-        # Files the browser may keep for an hour, so that the plain page
-        # reopened comes from its cache as the register comes from its
-        # worker.
-        server = site_server.SiteServer(folder, cache_control="max-age=3600")
-        urls = {"register": server.url, "plain": server.url + "plain.html"}
+        # Each from a server of its own, so that the register's service
+        # worker never answers for the plain page. The plain page may be
+        # kept an hour, so that reopened it comes from the browser's cache as
+        # the register comes from its worker.
+        server = site_server.SiteServer(site)
+        plain_server = site_server.SiteServer(folder, cache_control="max-age=3600")
+        urls = {"register": server.url, "plain": plain_server.url + "plain.html"}
+        folders = {"register": site, "plain": folder}
         browser = devtools.Browser()
         try:
             page = browser.new_page()
@@ -136,8 +137,9 @@ def main():
                 # to keep (the whole site, once, on the first visit).
                 fetched = [e["request"]["url"] for e in page.connection.events("Network.requestWillBeSent",
                                                                                 page.session)]
-                sizes[which] = compressed_size(folder, [u[len(server.url) - 1:] for u in fetched
-                                                        if u.startswith(server.url)])
+                origin = server.url if which == "register" else plain_server.url
+                sizes[which] = compressed_size(folders[which], [u[len(origin) - 1:] for u in fetched
+                                                                if u.startswith(origin)])
                 sizes[which + " files"] = len(fetched)
 
             # From the server, the browser's cache off, no service worker.
@@ -171,6 +173,7 @@ def main():
         finally:
             browser.close()
             server.stop()
+            plain_server.stop()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
