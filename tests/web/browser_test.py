@@ -393,7 +393,15 @@ def offline(site):
         r.reload()
         r.page.wait_for("navigator.serviceWorker.controller !== null", what="the page to be served by its worker")
         r.server.stop()
-        r.reload()
+        # The worker answers for the site's own files alone, not for another
+        # page of the same server.
+        try:
+            r.page.navigate(r.url + "another-page.html", timeout=20)
+            answered = r.evaluate("document.title")
+        except devtools.ProtocolError:
+            answered = False
+        expect(not answered, "the worker answered for another page of the server with the register")
+        r.open()
         r.click("a")
         r.click("one")
         r.click("change")

@@ -4,6 +4,7 @@ can stop to take the network away."""
 
 import functools
 import http.server
+import socket
 import threading
 
 
@@ -23,10 +24,42 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    """Keeps every connection it accepted, so that stopping it ends those
+    too: a browser opens spare connections ahead of its requests, and one
+    accepted before the stop would otherwise still be answered after it."""
+
+    def __init__(self, *args):
+        self.connections = set()
+        self.connections_lock = threading.Lock()
+        super().__init__(*args)
+
+    def get_request(self):
+        connection, address = super().get_request()
+        with self.connections_lock:
+            self.connections.add(connection)
+        return connection, address
+
+    def shutdown_request(self, request):
+        with self.connections_lock:
+            self.connections.discard(request)
+        super().shutdown_request(request)
+
+    def end_connections(self):
+        with self.connections_lock:
+            connections, self.connections = self.connections, set()
+        for connection in connections:
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            connection.close()
+
+
 class SiteServer:
     def __init__(self, directory, cache_control="no-cache"):
         handler = functools.partial(_Handler, directory=directory)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server = _Server(("127.0.0.1", 0), handler)
         self._server.cache_control = cache_control
         self._server.requests = []
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
@@ -41,6 +74,7 @@ class SiteServer:
         if self._thread:
             self._server.shutdown()
             self._server.server_close()
+            self._server.end_connections()
             self._thread.join(10)
             self._thread = None
 

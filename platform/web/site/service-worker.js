@@ -21,11 +21,18 @@ self.addEventListener("activate", (event) => {
     .map((name) => caches.delete(name)))));
 });
 
+// Only the site's own files are answered, the page under its folder's
+// address too; anything else of the origin (another site on the same
+// server) goes to the network untouched.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  const key = request.mode === "navigate" ? "index.html" : request;
+  if (request.method !== "GET") return;
+  const url = new URL(request.url);
+  const scope = new URL(self.registration.scope);
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
+  const name = url.pathname.slice(scope.pathname.length) || "index.html";
+  if (!files.includes(name)) return;
   event.respondWith(caches.open(cacheName)
-    .then((cache) => cache.match(key, {ignoreSearch: true}))
+    .then((cache) => cache.match(name, {ignoreSearch: true}))
     .then((cached) => cached || fetch(request)));
 });
