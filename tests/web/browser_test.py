@@ -344,6 +344,8 @@ def exit_button(site):
         expect("has ended" in said and "reload this page" in said, "what the page says: %r" % said)
         expect_equal(r.evaluate("document.querySelectorAll('.cashreg-form').length"), 0,
                      "forms left on the page")
+        expect(r.evaluate("document.documentElement.scrollHeight <= innerHeight"),
+               "the ended page scrolls, with one line on it")
         # Starting it again is a new register, with a new order.
         r.page.connection.events("Page.loadEventFired", r.page.session)
         r.evaluate("document.querySelector('.cashreg-ended button').click()")
