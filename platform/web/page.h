@@ -30,6 +30,7 @@ void cashreg_set_title(const char *title);
 void cashreg_page_color(const char *color);
 int cashreg_next_event(int *fields, char *text, int size);
 int cashreg_box_open(int kind, const char *caption, const char *text);
+int cashreg_box_fits(int kind, const char *caption, const char *text);
 void cashreg_announce(const char *text);
 void cashreg_page_ended(const char *text, const char *action);
 }

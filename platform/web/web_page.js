@@ -128,6 +128,43 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
     },
 
+    // The parts of a box, not yet in the page.
+    buildBox: function(kind, captionText, text) {
+      var box = document.createElement("dialog");
+      box.className = kind === 1 ? "cashreg-box cashreg-error" : "cashreg-box";
+      if (kind === 1) box.setAttribute("role", "alertdialog");
+      var title = document.createElement("div");
+      title.className = "cashreg-box-caption";
+      title.textContent = captionText;
+      var body = document.createElement("div");
+      body.className = "cashreg-box-body";
+      if (kind === 1) {
+        var icon = document.createElement("div");
+        icon.className = "cashreg-stop-icon";
+        icon.setAttribute("aria-hidden", "true");
+        body.appendChild(icon);
+      }
+      var message = document.createElement("p");
+      message.className = "cashreg-box-text";
+      message.textContent = text;
+      body.appendChild(message);
+      var buttons = document.createElement("div");
+      buttons.className = "cashreg-box-buttons";
+      var ok = document.createElement("button");
+      ok.type = "button";
+      ok.textContent = "OK";
+      buttons.appendChild(ok);
+      box.append(title, body, buttons);
+      return {box: box, title: title, message: message, ok: ok};
+    },
+
+    // The box laid out to see whether a text fits, until a box opens.
+    boxProbe: null,
+    dropBoxProbe: function() {
+      if (CashregPage.boxProbe) CashregPage.boxProbe.box.remove();
+      CashregPage.boxProbe = null;
+    },
+
     languageChange: function() {
       CashregPage.post({kind: 5});
     }
@@ -315,34 +352,12 @@ mergeInto(LibraryManager.library, {
   // to where it was. kind: 0 a notice, 1 the error box.
   cashreg_box_open__deps: ["$CashregPage"],
   cashreg_box_open: function(kind, caption, text) {
-    var box = document.createElement("dialog");
+    CashregPage.dropBoxProbe();
+    var parts = CashregPage.buildBox(kind, UTF8ToString(caption), UTF8ToString(text));
+    var box = parts.box, title = parts.title, message = parts.message, ok = parts.ok;
     var handle = CashregPage.add(box);
-    box.className = kind === 1 ? "cashreg-box cashreg-error" : "cashreg-box";
-    if (kind === 1) box.setAttribute("role", "alertdialog");
-    var title = document.createElement("div");
-    title.className = "cashreg-box-caption";
     title.id = "cashreg-box-caption-" + handle;
-    title.textContent = UTF8ToString(caption);
-    var body = document.createElement("div");
-    body.className = "cashreg-box-body";
-    if (kind === 1) {
-      var icon = document.createElement("div");
-      icon.className = "cashreg-stop-icon";
-      icon.setAttribute("aria-hidden", "true");
-      body.appendChild(icon);
-    }
-    var message = document.createElement("p");
-    message.className = "cashreg-box-text";
     message.id = "cashreg-box-text-" + handle;
-    message.textContent = UTF8ToString(text);
-    body.appendChild(message);
-    var buttons = document.createElement("div");
-    buttons.className = "cashreg-box-buttons";
-    var ok = document.createElement("button");
-    ok.type = "button";
-    ok.textContent = "OK";
-    buttons.appendChild(ok);
-    box.append(title, body, buttons);
     box.setAttribute("aria-labelledby", title.id);
     box.setAttribute("aria-describedby", message.id);
     var returnFocus = document.activeElement;
@@ -394,6 +409,32 @@ mergeInto(LibraryManager.library, {
     box.showModal();
     ok.focus();
     return handle;
+  },
+
+  // Whether a box of that kind with that text fits the page as an open box
+  // would, tried on a box that is laid out but not shown.
+  cashreg_box_fits__deps: ["$CashregPage"],
+  cashreg_box_fits: function(kind, caption, text) {
+    var probe = CashregPage.boxProbe;
+    if (!probe || probe.kind !== kind) {
+      CashregPage.dropBoxProbe();
+      probe = CashregPage.buildBox(kind, UTF8ToString(caption), "");
+      probe.kind = kind;
+      var style = probe.box.style;
+      // As a modal dialog is placed: within the page less its margins.
+      style.display = "block";
+      style.position = "fixed";
+      style.inset = "0";
+      style.margin = "auto";
+      style.maxHeight = "calc(100% - 6px - 2em)";
+      style.overflow = "auto";
+      style.visibility = "hidden";
+      probe.box.setAttribute("aria-hidden", "true");
+      document.body.appendChild(probe.box);
+      CashregPage.boxProbe = probe;
+    }
+    probe.message.textContent = UTF8ToString(text);
+    return probe.box.scrollHeight <= probe.box.clientHeight && probe.box.scrollWidth <= probe.box.clientWidth ? 1 : 0;
   },
 
   cashreg_announce__deps: ["$CashregPage"],

@@ -1,5 +1,6 @@
 #include "web/web_platform.h"
 
+#include "forms/box_text_fit.h"
 #include "forms/button.h"
 #include "forms/form.h"
 #include "rtl/regional_settings.h"
@@ -116,8 +117,13 @@ void WebPlatform::showMessage(TForm *, const std::string &caption, const std::st
     box(notice, caption, text);
 }
 
+// A message the page cannot hold gives way in the middle of its quoted
+// part, by the framework's rule, as the desktop's error box does.
 void WebPlatform::showError(TForm *, const std::string &caption, const std::string &text) {
-    box(errorBox, caption, text);
+    const std::string shown = shortenedToFit(text, [&caption](const std::string &candidate) {
+        return cashreg_box_fits(errorBox, caption.c_str(), candidate.c_str()) != 0;
+    });
+    box(errorBox, caption, shown);
 }
 
 } // namespace web

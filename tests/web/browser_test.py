@@ -334,6 +334,35 @@ def boxes(site):
 
 
 @case
+def long_error(site):
+    """A malformed amount too long for the page's error box gives way in
+    the middle of the quoted amount; the box fits the page, and its
+    beginning and its whole ending can be read."""
+    with RegisterPage(site, size=(420, 320)) as r:
+        typed = "9" * 400 + ".."
+        r.type(typed)
+        r.wait_text("ltendered", typed)
+        r.click("change")
+        role, caption, text, focused = r.wait_box()
+        expect_equal([role, caption, focused], ["alertdialog", "cashreg", True], "the error box")
+        expect(text.startswith("'99") and text.endswith(".' is not a valid floating point value.") and
+               "\u2026" in text and len(text) < len(typed), "the shortened message: %r" % text)
+        fits = r.evaluate("(() => { const d = document.querySelector('dialog[open]'); const b = d.getBoundingClientRect();"
+                          " return d.scrollHeight <= d.clientHeight && b.top >= 0 && b.bottom <= innerHeight; })()")
+        expect(fits, "the error box does not fit the page")
+        r.key("Enter")
+        r.wait_no_box()
+        expect_equal(r.text("ltendered"), typed, "the amount after the error")
+        # A short one is shown whole.
+        r.click("wipe")
+        r.type("1..")
+        r.click("change")
+        expect_equal(r.wait_box()[2], "'1..' is not a valid floating point value.", "a short message")
+        r.key("Escape")
+        r.wait_no_box()
+
+
+@case
 def exit_button(site):
     with RegisterPage(site) as r:
         r.click("a")

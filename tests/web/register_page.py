@@ -112,6 +112,10 @@ class RegisterPage:
                              % json.dumps(name))
 
     def centre(self, name):
+        """The control's centre in the viewport, scrolled into view first, as
+        a clerk scrolls to a button off the page before pressing it."""
+        self.evaluate("document.querySelector('[data-name=%s]').scrollIntoView({block: 'nearest',"
+                      " inline: 'nearest'})" % json.dumps(name))
         left, top, width, height = self.rect(name)
         return left + width / 2, top + height / 2
 
