@@ -10,7 +10,9 @@ reads back what the page shows, its boxes and its accessibility tree.
 
 import json
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -414,6 +416,33 @@ def reload_new_order(site):
         r.wait_texts({"ltunanum": "1", "ltendered": "1"})
         r.reload()
         r.wait_texts(first_view_texts("$0.00"))
+
+
+@case
+def program_as_any_file(site):
+    """A server that knows nothing of WebAssembly gives the program as any
+    file: the page compiles it from the whole file and the register runs."""
+    with RegisterPage(site, types={".wasm": "application/octet-stream"}) as r:
+        r.wait_texts(first_view_texts("$0.00"))
+        r.click("a")
+        r.wait_text("lburgercost", "$2.50")
+        expect_equal(exceptions(r), [], "exceptions in the page")
+
+
+@case
+def program_missing(site):
+    """A site without its program: the page says that the register stopped,
+    rather than staying blank."""
+    with tempfile.TemporaryDirectory(prefix="cashreg-site-") as folder:
+        shutil.copytree(site, folder, dirs_exist_ok=True)
+        os.remove(os.path.join(folder, "cashreg.wasm"))
+        with RegisterPage(folder, start=False) as r:
+            r.page.navigate(r.url)
+            r.page.wait_for("document.querySelector('.cashreg-ended') !== null",
+                            what="the page to say the register stopped")
+            said = r.evaluate("document.querySelector('.cashreg-ended').textContent")
+            expect("has stopped" in said and "reload this page" in said, "what the page says: %r" % said)
+            expect_equal(r.evaluate("document.querySelectorAll('.cashreg-form').length"), 0, "forms on the page")
 
 
 @case

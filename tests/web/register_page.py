@@ -43,8 +43,8 @@ class RegisterPage:
     """One browser with the register's page open in one tab."""
 
     def __init__(self, site, language="en-US", device_pixel_ratio=1, size=(1000, 800), touch=False,
-                 log_dir=None):
-        self.server = site_server.SiteServer(site)
+                 log_dir=None, types=None, start=True):
+        self.server = site_server.SiteServer(site, types=types)
         # The display's ratio as the browser's own: an emulated one is drawn at
         # another and rescaled in screenshots.
         flags = ["--lang=" + language, "--accept-lang=%s,%s" % (language, language.split("-")[0]),
@@ -60,7 +60,8 @@ class RegisterPage:
                        {"width": size[0], "height": size[1], "deviceScaleFactor": 0, "mobile": touch})
         if touch:
             self.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.open()
+        if start:
+            self.open()
 
     @property
     def url(self):

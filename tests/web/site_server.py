@@ -13,6 +13,14 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
                           **{".wasm": "application/wasm", ".js": "text/javascript",
                              ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml"})
 
+    def guess_type(self, path):
+        # A server told to give some files another type (as one that knows
+        # nothing of WebAssembly would) does.
+        for extension, content_type in self.server.types.items():
+            if path.endswith(extension):
+                return content_type
+        return super().guess_type(path)
+
     def log_message(self, format, *args):
         self.server.requests.append(self.path)
 
@@ -57,10 +65,11 @@ class _Server(http.server.ThreadingHTTPServer):
 
 
 class SiteServer:
-    def __init__(self, directory, cache_control="no-cache"):
+    def __init__(self, directory, cache_control="no-cache", types=None):
         handler = functools.partial(_Handler, directory=directory)
         self._server = _Server(("127.0.0.1", 0), handler)
         self._server.cache_control = cache_control
+        self._server.types = dict(types or {})
         self._server.requests = []
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
