@@ -4,6 +4,7 @@
 //   textToAmount  vs strtold_l
 #include "rtl/amount_conversion.h"
 #include "rtl/money_text.h"
+#include "rtl/nearest_extended.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using namespace rtl::literals;
 
 const rtl::RegionalSettings usEnglish{"$", 0, 0, ",", "."};
 
@@ -53,7 +56,7 @@ void MoneyText(benchmark::State &state) {
 void MoneyTextExtended(benchmark::State &state) {
     std::vector<rtl::Extended> values;
     for (double v : amounts())
-        values.push_back(static_cast<rtl::Extended>(v) - 1.2L);
+        values.push_back(rtl::Extended(v) - 1.2_extended);
     for (auto _ : state)
         for (rtl::Extended v : values)
             benchmark::DoNotOptimize(rtl::moneyText(v, usEnglish));
@@ -98,7 +101,7 @@ void Strtold(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(tenders().size()));
 }
 
-// Long texts, where the library does the work for both.
+// A long text: the register's own exact reading against the library's.
 const std::string &longTender() {
     static const std::string text = std::string(300, '7') + "." + std::string(300, '3');
     return text;

@@ -9,10 +9,9 @@
 #include "rtl/exceptions.h"
 
 #include <cfenv>
-#include <cfloat>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string failure = "'" + text + "' is not a valid floating point value";
 
     const std::optional<Reading> reading = read(text, settings.decimalSeparator);
-    const rtl::Extended libraryValue = reading ? reference::cLibraryReading(reading->cText) : 0.0L;
-    const bool outOfRange = reading && std::isinf(libraryValue);
+    const rtl::Extended libraryValue = reading ? reference::cLibraryReading(reading->cText) : rtl::Extended();
+    const bool outOfRange = reading && libraryValue.isInfinite();
 
     std::feclearexcept(FE_ALL_EXCEPT);
     const FloatingPointState before = FloatingPointState::now();
@@ -134,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (reading->plainDecimal && reading->significantDigits < 20)
         fuzzing::require(reference::sameExtended(*value, libraryValue),
                          "a typed decimal reads as the C library reads it", reading->cText);
-    if (std::fabs(libraryValue) < LDBL_MIN)
-        fuzzing::require(*value == 0 && std::signbit(*value) == std::signbit(libraryValue),
+    if (libraryValue.magnitude() < std::numeric_limits<rtl::Extended>::min())
+        fuzzing::require(*value == 0 && value->isNegative() == libraryValue.isNegative(),
                          "a value below the extended range reads as a signed zero", reading->cText);
     else
         fuzzing::require(reference::sameExtended(*value, libraryValue),

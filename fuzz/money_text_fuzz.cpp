@@ -5,6 +5,7 @@
 #include "property_check.h"
 #include "settings_from_bytes.h"
 
+#include "long_double_bits.h"
 #include "rtl/amount_conversion.h"
 #include "rtl/money_text.h"
 
@@ -35,7 +36,7 @@ Rounded roundedLikeMoneyText(rtl::Extended magnitude) {
     Rounded r;
     if (magnitude == 0) return r;
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
+    std::snprintf(text, sizeof text, "%.17Le", reference::toLongDouble(magnitude));
     std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
     int exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
     const int keep = std::min(exponent + 2, 7);
@@ -138,21 +139,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // 12), then exponent and sign.
     const bool exponentField = bytes[13] != 0 || (bytes[14] & 0x7f) != 0;
     if (exponentField != ((bytes[12] & 0x80) != 0)) bytes[12] ^= 0x80;
-    rtl::Extended amount;
-    std::memcpy(&amount, bytes + 5, 10);
+    const rtl::Extended amount = fuzzing::extendedFrom(bytes + 5);
 
     const std::string text = rtl::moneyText(amount, settings);
-    if (std::isnan(amount)) {
+    if (amount.isNaN()) {
         fuzzing::require(text == "NAN", "not a number", text);
         return 0;
     }
-    if (std::isinf(amount)) {
+    if (amount.isInfinite()) {
         fuzzing::require(text == (amount < 0 ? "-INF" : "INF"), "infinity", text);
         return 0;
     }
 
-    const bool negative = std::signbit(amount);
-    const Rounded rounded = roundedLikeMoneyText(std::fabs(amount));
+    const bool negative = amount.isNegative();
+    const Rounded rounded = roundedLikeMoneyText(amount.magnitude());
     if (rounded.exponent > 7) {
         checkScientific(text, negative, rounded, settings);
         return 0;

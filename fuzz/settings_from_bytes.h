@@ -3,6 +3,7 @@
 // beyond the last one that counts.
 #pragma once
 
+#include "rtl/extended.h"
 #include "rtl/regional_settings.h"
 
 #include <cstdint>
@@ -31,6 +32,16 @@ inline rtl::RegionalSettings settingsFrom(const std::uint8_t *bytes) {
     s.thousandsSeparator = pick(thousandsSeparators, bytes[3]);
     s.decimalSeparator = pick(decimalSeparators, bytes[4]);
     return s;
+}
+
+// Takes ten bytes, laid out as the x87 stores an extended value: the
+// significand's eight bytes, lowest first, then the sign and exponent's two.
+inline rtl::Extended extendedFrom(const std::uint8_t *bytes) {
+    rtl::ExtendedBits bits{0, 0};
+    for (int i = 7; i >= 0; --i)
+        bits.significand = bits.significand << 8 | bytes[i];
+    bits.signAndExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+    return rtl::fromBits(bits);
 }
 
 } // namespace fuzzing

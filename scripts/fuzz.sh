@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-15}
 source scripts/configure.sh
 dir=build-fuzz
-targets=(amount_conversion money_text)
+targets=(amount_conversion money_text extended_arithmetic)
 CC=clang CXX=clang++ configure "$dir" -DFUZZ=ON
 echo "Building the fuzz targets in $dir/"
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"

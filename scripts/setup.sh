@@ -3,7 +3,11 @@
 # everything is already there.
 #   bash scripts/setup.sh run            # what building and running the register needs
 #   bash scripts/setup.sh test           # that, and what the tests and benchmarks add
+#   bash scripts/setup.sh arm64          # the run set, and what cross-building for 64-bit ARM and
+#                                        # running its tests under qemu adds (scripts/build_arm64.sh)
 #   bash scripts/setup.sh run PACKAGE... # the run set and the packages named
+# A package named NAME:ARCH is another architecture's, which dpkg is told
+# about first (Debian's multiarch).
 set -euo pipefail
 
 # Building the program and opening its window.
@@ -58,8 +62,11 @@ test_packages=(
     clang-format
     # the register natively on Wayland
     weston
-    # the Windows build and its tests under Wine (about 1.1 GB); the register
-    # never needs them to build or run on Linux
+)
+# The Windows build and its tests under Wine (about 1.1 GB), on x86-64
+# machines only: Wine runs Windows programs for the machine's own processor.
+# The register never needs them to build or run on Linux.
+windows_packages=(
     g++-mingw-w64-x86-64-posix
     mingw-w64-tools
     wine
@@ -68,24 +75,42 @@ test_packages=(
     # the Windows installer, made and tried under Wine
     nsis
 )
+if [ "$(dpkg --print-architecture)" = amd64 ]; then test_packages+=("${windows_packages[@]}"); fi
+
+# The arm64 build on a machine of another architecture: the cross compiler,
+# Debian's arm64 libraries installed beside the machine's own (Qt's code
+# generators stay the machine's own), and qemu-user to run its programs.
+arm64_packages=(
+    g++-aarch64-linux-gnu
+    qemu-user-static
+    qt6-base-dev:arm64 libgl-dev:arm64 libxcb-xkb-dev:arm64
+    libgtest-dev:arm64 libbenchmark-dev:arm64
+    libx11-dev:arm64 libxdamage-dev:arm64 libxcb1-dev:arm64
+)
 
 set_name=${1:-}
 shift || true
 case $set_name in
 run) packages=("${run_packages[@]}" "$@") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}" "$@") ;;
+arm64) packages=("${run_packages[@]}" "${arm64_packages[@]}" "$@") ;;
 *)
-    echo "usage: setup.sh run|test [PACKAGE...]" >&2
+    echo "usage: setup.sh run|test|arm64 [PACKAGE...]" >&2
     exit 2
     ;;
 esac
 
 # One query for the whole list; a package dpkg has never heard of is missing.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+# NAME:ARCH must be installed for that architecture, NAME for any.
+installed=$(dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' "${packages[@]}" 2>/dev/null |
     awk '/ install ok installed$/ {print $1}' || true)
 missing=()
 for p in "${packages[@]}"; do
-    grep -qxF -- "$p" <<<"$installed" || missing+=("$p")
+    if [[ $p == *:* ]]; then
+        grep -qxF -- "$p" <<<"$installed" || missing+=("$p")
+    else
+        awk -F: -v name="$p" '$1 == name {found = 1} END {exit !found}' <<<"$installed" || missing+=("$p")
+    fi
 done
 
 if ((${#missing[@]} == 0)); then
@@ -94,6 +119,13 @@ if ((${#missing[@]} == 0)); then
 fi
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+foreign=$(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | sort -u)
+for arch in $foreign; do
+    if ! dpkg --print-foreign-architectures | grep -qxF "$arch"; then
+        echo "Adding the architecture $arch to dpkg"
+        "${sudo[@]}" dpkg --add-architecture "$arch"
+    fi
+done
 echo "Updating the package lists"
 "${sudo[@]}" apt-get update -qq
 install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")

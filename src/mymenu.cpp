@@ -8,6 +8,7 @@
 #include "rtl/extended.h"
 #include "rtl/money_text.h"
 #include "rtl/money_value.h"
+#include "rtl/nearest_extended.h"
 #include "rtl/regional_settings.h"
 #include "spoken_names.h"
 
@@ -18,6 +19,7 @@
 #include <string_view>
 
 using rtl::Extended;
+using namespace rtl::literals;
 
 TCashreg *Cashreg = nullptr;
 
@@ -84,15 +86,15 @@ TButton *senderButton(TObject *Sender) {
 } // namespace
 
 const std::array<MenuItem, 5> menuItems = {{
-    {"Chunder Burger", 2.5L, 'a', 'f', &TCashreg::a, &TCashreg::f, &TCashreg::lburgernum,
+    {"Chunder Burger", 2.5_extended, 'a', 'f', &TCashreg::a, &TCashreg::f, &TCashreg::lburgernum,
      &TCashreg::lburgercost, &burgernum, &burgercost},
-    {"French Flies", 1.2L, 'b', 'g', &TCashreg::b, &TCashreg::g, &TCashreg::lfliesnum, &TCashreg::lfliescost,
-     &fliesnum, &fliescost},
-    {"Tuna Thickshake", 1.35L, 'd', 'i', &TCashreg::d, &TCashreg::i, &TCashreg::ltunanum,
+    {"French Flies", 1.2_extended, 'b', 'g', &TCashreg::b, &TCashreg::g, &TCashreg::lfliesnum,
+     &TCashreg::lfliescost, &fliesnum, &fliescost},
+    {"Tuna Thickshake", 1.35_extended, 'd', 'i', &TCashreg::d, &TCashreg::i, &TCashreg::ltunanum,
      &TCashreg::ltunacost, &tunanum, &tunacost},
-    {"Cockroach Cluster", 1.5L, 'e', 'j', &TCashreg::e, &TCashreg::j, &TCashreg::lroachnum,
+    {"Cockroach Cluster", 1.5_extended, 'e', 'j', &TCashreg::e, &TCashreg::j, &TCashreg::lroachnum,
      &TCashreg::lroachcost, &roachnum, &roachcost},
-    {"Fillet Of Tripe", 2.1L, 'c', 'h', &TCashreg::c, &TCashreg::h, &TCashreg::ltripenum,
+    {"Fillet Of Tripe", 2.1_extended, 'c', 'h', &TCashreg::c, &TCashreg::h, &TCashreg::ltripenum,
      &TCashreg::ltripecost, &tripenum, &tripecost},
 }};
 

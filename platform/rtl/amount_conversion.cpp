@@ -1,15 +1,11 @@
 #include "rtl/amount_conversion.h"
 
 #include "rtl/amount_grammar.h"
+#include "rtl/decimal_reading.h"
 #include "rtl/exceptions.h"
-#include "rtl/floating_point_guard.h"
-#include "rtl/library_decimal_reading.h"
 #include "rtl/nearest_extended.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace rtl {
@@ -17,13 +13,6 @@ namespace {
 
 // Up to 19 digits always fit 64 bits.
 constexpr std::int64_t exactDigits = 19;
-
-// Digits the library is given at most. Every halfway point between two
-// extended values from the smallest normal one up has at most about 11,515
-// significant digits, so a text cut to this many, with one nonzero digit
-// after it standing for whatever was cut, rounds the same way as the whole
-// text; it also keeps the library's work bounded for a million typed digits.
-constexpr std::int64_t libraryDigits = 11600;
 
 // The value lies in [10^(order-1), 10^order); beyond these it is certainly
 // above the largest extended value or below the smallest normal one.
@@ -37,17 +26,6 @@ constexpr std::int64_t orderTooSmall = -4932;
     throw EConvertError(std::move(message));
 }
 
-// The exact decimal value (head followed by tail, read as one integer) times
-// 10^power; no leading zero in head, or in tail when head is empty, and no
-// trailing zero at the end of the two.
-struct Decimal {
-    std::string_view head;
-    std::string_view tail;
-    std::int64_t power = 0;
-
-    std::int64_t count() const { return static_cast<std::int64_t>(head.size() + tail.size()); }
-};
-
 std::string_view withoutLeadingZeros(std::string_view digits) {
     const auto first = digits.find_first_not_of('0');
     return first == std::string_view::npos ? std::string_view() : digits.substr(first);
@@ -58,8 +36,8 @@ std::string_view withoutTrailingZeros(std::string_view digits) {
     return last == std::string_view::npos ? std::string_view() : digits.substr(0, last + 1);
 }
 
-Decimal normalise(const ScannedAmount &amount) {
-    Decimal d;
+DecimalNumber normalise(const ScannedAmount &amount) {
+    DecimalNumber d;
     d.head = withoutLeadingZeros(amount.integerDigits);
     d.tail = amount.fractionDigits;
     d.power = amount.exponent - static_cast<std::int64_t>(d.tail.size());
@@ -75,7 +53,7 @@ Decimal normalise(const ScannedAmount &amount) {
     return d;
 }
 
-std::uint64_t valueOf(const Decimal &d) {
+std::uint64_t valueOf(const DecimalNumber &d) {
     std::uint64_t value = 0;
     for (char c : d.head)
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
@@ -84,66 +62,31 @@ std::uint64_t valueOf(const Decimal &d) {
     return value;
 }
 
-Extended byLibrary(const Decimal &d) {
-    char text[libraryDigits + 32];
-    const auto limit = static_cast<std::size_t>(libraryDigits);
-    const std::size_t fromHead = std::min(d.head.size(), limit);
-    const std::size_t fromTail = std::min(d.tail.size(), limit - fromHead);
-    // An empty part may have no storage at all; memcpy must not see its null
-    // pointer even for no bytes.
-    std::copy_n(d.head.data(), fromHead, text);
-    std::copy_n(d.tail.data(), fromTail, text + fromHead);
-    char *out = text + fromHead + fromTail;
-    const auto taken = static_cast<std::int64_t>(fromHead + fromTail);
-    std::int64_t power = d.power + (d.count() - taken);
-    if (taken < d.count()) {
-        *out++ = '1';
-        --power;
-    }
-    *out++ = 'e';
-    out = std::to_chars(out, text + sizeof text - 1, power).ptr;
-    *out = '\0';
-    return libraryDecimalReading(text);
-}
-
-constexpr unsigned infinityExponent = extendedExponentMask;
-
-// The biased exponent of an extended value, from its bits: a floating-point
-// test of a subnormal would raise the x87 denormal flag after the guard has
-// gone, and the compiler may move such a test past the guard's end anyway.
-unsigned exponentField(Extended value) {
-    return bitsOf(value).signAndExponent & extendedExponentMask;
-}
-
 } // namespace
 
 Extended textToAmount(std::string_view text, const RegionalSettings &settings) {
     const auto scanned = scanAmount(text, settings.decimalSeparator);
     if (!scanned) invalid(text);
-    const Decimal decimal = normalise(*scanned);
-    const Extended zero = scanned->negative ? -0.0L : 0.0L;
+    const DecimalNumber decimal = normalise(*scanned);
+    const Extended zero = scanned->negative ? -Extended() : Extended();
     if (decimal.count() == 0) return zero;
 
     const std::int64_t order = decimal.count() + decimal.power;
     if (order >= orderTooLarge) invalid(text);
     if (order <= orderTooSmall) return zero;
 
+    // What the keypad types, exactly in 128 bits.
     if (decimal.count() <= exactDigits && decimal.power >= -largestExactDecimalPower &&
         decimal.power <= largestExactDecimalPower) {
         const Extended magnitude = nearestExtended(valueOf(decimal), static_cast<int>(decimal.power));
         return scanned->negative ? -magnitude : magnitude;
     }
 
-    Extended magnitude;
-    {
-        const FloatingPointGuard environment;
-        magnitude = byLibrary(decimal);
-    }
-    const unsigned exponent = exponentField(magnitude);
-    if (exponent == infinityExponent) invalid(text);
+    const Extended value = nearestExtended(decimal, scanned->negative);
+    if (value.isInfinite()) invalid(text);
     // Too small for the extended range: the register reads it as nothing.
-    if (exponent == 0) return zero;
-    return scanned->negative ? -magnitude : magnitude;
+    if (value.magnitude() < std::numeric_limits<Extended>::min()) return zero;
+    return value;
 }
 
 } // namespace rtl

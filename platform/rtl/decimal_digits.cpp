@@ -1,7 +1,8 @@
 #include "rtl/decimal_digits.h"
-#include "rtl/wide_integer.h"
 
-#include <charconv>
+#include "rtl/big_unsigned.h"
+#include "rtl/power_of_five.h"
+#include "rtl/wide_integer.h"
 
 namespace rtl {
 namespace {
@@ -9,9 +10,9 @@ namespace {
 constexpr std::uint64_t lowest18 = tenTo(17);
 constexpr std::uint64_t beyond18 = tenTo(18);
 
-// Values whose binary exponent lies in this range are converted with 128-bit
-// integers; wider ones are rare (the register only meets them as absurd
-// tenders) and go through the library.
+// Values whose binary exponent lies in this range, all the register's money,
+// are converted exactly with 128-bit integers; the rest (absurd tenders and
+// their change) by an approximation that is exact where it matters.
 constexpr int firstWideBinade = -14;
 constexpr int lastWideBinade = 58;
 // Below 10^18 a value has at most 18 digits before the point, so the scale
@@ -59,21 +60,55 @@ EighteenDigits fromWideBinade(const Binary &b) {
     return {digits, exponent};
 }
 
-EighteenDigits fromLibrary(Extended magnitude) {
-    // "d.ddddddddddddddddde+XXXX": the library rounds to nearest on the exact value.
-    char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
-    std::uint64_t digits = 0;
-    const char *p = text;
-    for (; p != result.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    int power = 0;
-    if (p != result.ptr) {
-        ++p;
-        if (*p == '+') ++p;
-        std::from_chars(p, result.ptr, power);
+// How far from a tie the approximation must lie, in units of its last bit,
+// to settle the rounding: it lies below the exact product by less than 32
+// units (power_of_five.h); this is thirty-two times that.
+constexpr Wide settled = 1024;
+
+// Any positive finite value, subnormals included: the digits from a 128-bit
+// approximation of value * 10^(18 - exponent), and from the exact value
+// where that lies too close to a tie.
+EighteenDigits fromAnyBinade(Extended magnitude) {
+    const ExtendedBits bits = bitsOf(magnitude);
+    const int field = bits.signAndExponent & extendedExponentMask;
+    const int quantum = (field == 0 ? 1 : field) - extendedExponentBias - 63; // of the last bit
+    const std::uint64_t significand = bits.significand;
+    const int binade = 63 - leadingZeros(significand) + quantum;
+    // floor(binade * log10(2)) + 1, which the loop corrects when the
+    // value's digits begin just before or after it.
+    int exponent = static_cast<int>((std::int64_t{binade} * 1292913986) >> 32) + 1;
+    bool raised = false;
+    for (;;) {
+        const int power = 18 - exponent;
+        const Approximation scaled = timesPowerOfFive(significand, power);
+        // value * 10^power = mantissa * 2^-fractionBits, about 60 bits whole.
+        const int fractionBits = -(scaled.exponent + power + quantum);
+        const auto whole = static_cast<std::uint64_t>(scaled.mantissa >> fractionBits);
+        if (whole >= beyond18) {
+            ++exponent;
+            raised = true;
+            continue;
+        }
+        if (whole < lowest18) {
+            // Raised because the digits reached 10^18 one place further
+            // down: the exact value is 10^17 at this scale, and only the
+            // approximation lies a hair below it.
+            if (raised) return {lowest18, exponent};
+            --exponent;
+            continue;
+        }
+        const Wide fraction = lowBits(scaled.mantissa, fractionBits);
+        const Wide half = Wide{1} << (fractionBits - 1);
+        const Wide fromHalf = fraction > half ? fraction - half : half - fraction;
+        // The sign of value - (whole + 1/2) * 10^(exponent - 18).
+        const int side = fromHalf > settled
+                             ? (fraction > half ? 1 : -1)
+                             : compareScaled(BigUnsigned(significand), 0, quantum,
+                                             BigUnsigned(Wide{whole} * 2 + 1), exponent - 18, exponent - 19);
+        const std::uint64_t digits = whole + ((side > 0 || (side == 0 && (whole & 1) != 0)) ? 1 : 0);
+        if (digits == beyond18) return {lowest18, exponent + 1};
+        return {digits, exponent};
     }
-    return {digits, power + 1};
 }
 
 } // namespace
@@ -81,7 +116,7 @@ EighteenDigits fromLibrary(Extended magnitude) {
 EighteenDigits eighteenDigits(Extended magnitude) {
     const Binary b = split(magnitude);
     if (b.binade >= firstWideBinade && b.binade <= lastWideBinade) return fromWideBinade(b);
-    return fromLibrary(magnitude);
+    return fromAnyBinade(magnitude);
 }
 
 } // namespace rtl

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
 namespace rtl {
@@ -17,7 +16,7 @@ constexpr int decimals = 2;
 constexpr std::string_view leftToRightMark = "\u200e";
 
 // Below this the amount is certainly under 0.001 and shows as zero.
-constexpr Extended surelyNothing = 0x1p-14L;
+constexpr Extended surelyNothing = 0x1p-14;
 
 // The digits that survive the cut: at most seven, no trailing zeros, none at
 // all for the zero amount.
@@ -118,11 +117,11 @@ std::string countText(unsigned count) {
 
 std::string moneyText(Extended amount, const RegionalSettings &settings) {
     // The register never produces these; they still get a text rather than a crash.
-    if (std::isnan(amount)) return "NAN";
-    if (std::isinf(amount)) return amount < 0 ? "-INF" : "INF";
+    if (amount.isNaN()) return "NAN";
+    if (amount.isInfinite()) return amount < 0 ? "-INF" : "INF";
 
-    const bool negative = std::signbit(amount);
-    const Kept kept = cut(std::fabs(amount));
+    const bool negative = amount.isNegative();
+    const Kept kept = cut(amount.magnitude());
     if (kept.exponent > maxSignificant && kept.count > 0) return scientific(kept, negative, settings);
 
     std::string number = numberPart(kept, settings);

@@ -16,7 +16,18 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 [ "$(field Package)" = cashreg ] || fail "the package is called '$(field Package)'"
 [ -n "$(field Version)" ] || fail "the package has no version"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture '$(field Architecture)'"
+# The architecture is the program's (arm64 for the cross build).
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+[ -f "$unpacked/usr/bin/cashreg" ] || fail "the package has no /usr/bin/cashreg"
+machine=$(readelf -h "$unpacked/usr/bin/cashreg" | sed -n 's/^ *Machine: *//p')
+case $machine in
+"Advanced Micro Devices X86-64") arch=amd64 ;;
+AArch64) arch=arm64 ;;
+*) fail "/usr/bin/cashreg is a program for $machine" ;;
+esac
+[ "$(field Architecture)" = "$arch" ] || fail "architecture '$(field Architecture)' for a program for $machine"
 
 depends=$(field Depends)
 # The package names alone, one a line, without their versions.
@@ -32,7 +43,7 @@ names "$recommends" | grep -qxF qt6-wayland || fail "Recommends lacks qt6-waylan
 
 # The register's library, in the program's own folder under the
 # architecture's library folder.
-library=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cashreg/libcashreg.so
+library=/usr/lib/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)/cashreg/libcashreg.so
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in \
     /usr/bin/cashreg \
@@ -57,9 +68,6 @@ unexpected=$(grep -v -e '/$' <<<"$contents" |
 
 # The program and the register's library are stripped, the program is
 # executable, and it finds the library in the package's own tree.
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x "$deb" "$unpacked"
 [ -x "$unpacked/usr/bin/cashreg" ] || fail "/usr/bin/cashreg is not executable"
 for binary in /usr/bin/cashreg "$library"; do
     file "$unpacked$binary" | grep -q ', stripped' || fail "$binary is not stripped"

@@ -7,6 +7,8 @@
 # libraries first when nothing else is loaded, and a preloaded library still
 # in front of them when one is; the second holds only if the program has no
 # copy of a C library variable for the libraries to bind to.
+# A program for another processor (the arm64 build on an x86-64 machine) is
+# run under qemu-user, which finds its libraries in this machine's folders.
 # Usage: check_program_loads.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -15,6 +17,19 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+machine() { readelf -h "$1" | sed -n 's/^ *Machine: *//p'; }
+run=()
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
+if [ "$(machine "$program")" != "$(machine "$(command -v readelf)")" ]; then
+    case $(machine "$program") in
+    AArch64)
+        run=(qemu-aarch64-static -L /)
+        multiarch=aarch64-linux-gnu
+        ;;
+    *) fail "no emulator for $program, a program for $(machine "$program")" ;;
+    esac
+fi
 
 dynamic=$(readelf -d "$program")
 grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "$program has a run path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
@@ -26,7 +41,7 @@ trap 'rm -rf "$folder"' EXIT
 first_scope_of_library() {
     set +e
     err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LD_LIBRARY_PATH QT_QPA_PLATFORM=nosuch \
-        LD_DEBUG=scopes LD_DEBUG_OUTPUT="$folder/scopes" "$@" "$program" 2>&1 >/dev/null)
+        LD_DEBUG=scopes LD_DEBUG_OUTPUT="$folder/scopes" "$@" "${run[@]}" "$program" 2>&1 >/dev/null)
     rc=$?
     set -e
     [ "$rc" -eq 1 ] || fail "$program ended with exit code $rc, not 1: $err"
@@ -41,10 +56,10 @@ first_scope_of_library() {
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$dynamic" | tr '\n' ' ')
 own=$(first_scope_of_library)
 if [ "$needed" = "libc.so.6 " ]; then
-    copies=$(readelf -rW "$program" | grep -E 'R_X86_64_COPY' || true)
+    copies=$(readelf -rW "$program" | grep -E 'R_[A-Z0-9_]+_COPY' || true)
     [ -z "$copies" ] || fail "$program holds copies of C library variables: $copies"
     [[ "$own" == */libcashreg.so\ * ]] || fail "with nothing preloaded, the library's look-ups do not search its own libraries first: $own"
-    preload=$(ldconfig -p | sed -n 's/^\s*libz\.so\.1 (libc6,x86-64) => //p' | head -1)
+    preload=$(ls /lib/"$multiarch"/libz.so.1 /usr/lib/"$multiarch"/libz.so.1 2>/dev/null | head -1)
     [ -n "$preload" ] || fail "no libz.so.1 to preload"
     preloaded=$(first_scope_of_library LD_PRELOAD="$preload")
     [[ "$preloaded" == *"$preload"* && "$preloaded" != */libcashreg.so* ]] ||
@@ -56,7 +71,7 @@ fi
 # Alone in a folder, without its library: one line that says where it looked.
 cp "$program" "$folder/cashreg"
 set +e
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$folder/cashreg" 2>&1 >/dev/null)
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${run[@]}" "$folder/cashreg" 2>&1 >/dev/null)
 rc=$?
 set -e
 [ "$rc" -eq 1 ] || fail "without its library the program ended with exit code $rc, not 1: $err"

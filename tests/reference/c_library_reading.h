@@ -3,11 +3,11 @@
 // by the conversion tests and by the fuzz target alike.
 #pragma once
 
+#include "extended_reference.h"
 #include "rtl/extended.h"
 
-#include <cfloat>
 #include <clocale>
-#include <cmath>
+#include <limits>
 #include <locale.h>
 #include <optional>
 #include <stdlib.h>
@@ -23,12 +23,12 @@ inline rtl::Extended cLibraryReading(std::string text) {
     const char point = *std::localeconv()->decimal_point;
     for (char &c : text)
         if (c == '.') c = point;
-    return strtold(text.c_str(), nullptr);
+    return reference::fromLongDouble(strtold(text.c_str(), nullptr));
 }
 #else
 inline rtl::Extended cLibraryReading(const std::string &text) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(text.c_str(), nullptr, c);
+    return reference::fromLongDouble(strtold_l(text.c_str(), nullptr, c));
 }
 #endif
 
@@ -36,17 +36,15 @@ inline rtl::Extended cLibraryReading(const std::string &text) {
 // value, a signed zero below the extended range, and no value beyond it.
 inline std::optional<rtl::Extended> expectedAmount(const std::string &text) {
     const rtl::Extended v = cLibraryReading(text);
-    if (std::isinf(v)) return std::nullopt;
-    return std::fabs(v) < LDBL_MIN ? std::copysign(0.0L, v) : v;
+    if (v.isInfinite()) return std::nullopt;
+    if (v.magnitude() < std::numeric_limits<rtl::Extended>::min())
+        return v.isNegative() ? -rtl::Extended() : rtl::Extended();
+    return v;
 }
 
 // Bit-for-bit, so that -0 and +0 differ.
 inline bool sameExtended(rtl::Extended x, rtl::Extended y) {
-    const auto *a = reinterpret_cast<const unsigned char *>(&x);
-    const auto *b = reinterpret_cast<const unsigned char *>(&y);
-    for (int i = 0; i < 10; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    return rtl::bitsOf(x) == rtl::bitsOf(y);
 }
 
 } // namespace reference

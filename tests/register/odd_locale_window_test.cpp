@@ -17,12 +17,26 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 
+#include <cstdio>
+
 namespace {
+
+// What `locale -a` lists, empty if it cannot be run or fails. Read through
+// popen, not QProcess: QProcess starts its child with clone(CLONE_PIDFD),
+// which qemu-user (Debian 12's, where the arm64 build's tests run) refuses.
+QByteArray installedLocales() {
+    QByteArray out;
+    FILE *list = popen("locale -a", "r");
+    if (!list) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, list)) > 0;)
+        out.append(buffer, static_cast<qsizetype>(n));
+    return pclose(list) == 0 ? out : QByteArray();
+}
 
 // The label's pixels against the text drawn plainly, without any
 // accelerator marks, in the label's font, colour and size.
@@ -173,11 +187,7 @@ private slots:
 
     // Every installed locale: the change label draws the number in order.
     void everyInstalledLocaleDrawsTheNumberInOrder() {
-        QProcess list;
-        list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
-        QVERIFY(list.waitForFinished(30000));
-        const QStringList names =
-            QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList names = QString::fromLocal8Bit(installedLocales()).split('\n', Qt::SkipEmptyParts);
         QVERIFY(!names.isEmpty());
         RegisterFixture r;
         TLabel *change = r.label(QStringLiteral("lchange"));

@@ -1,8 +1,12 @@
 // Reading the tendered text: the grammar, precision to the last bit, the
 // ends of the extended range, texts far longer than any tender, and the
 // caller's floating-point environment left as it was.
+#include "extended_reference.h"
+#if CASHREG_X87_ORACLE
 #include "c_library_reading.h"
+#include "exact_decimal.h"
 #include "floating_point_traps.h"
+#endif
 #include "rtl/amount_conversion.h"
 #include "rtl/exceptions.h"
 
@@ -10,10 +14,12 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace rtl {
 namespace {
@@ -33,7 +39,7 @@ std::string repeated(std::size_t n, char c) {
     return std::string(n, c);
 }
 
-using reference::cLibraryReading;
+using reference::asExtended;
 
 struct ValidCase {
     const char *name;
@@ -51,70 +57,83 @@ class AmountReads : public testing::TestWithParam<ValidCase> {};
 TEST_P(AmountReads, ToTheNearestExtendedValue) {
     const ValidCase &c = GetParam();
     const Extended value = textToAmount(c.text, c.settings);
-    EXPECT_EQ(value, c.expected) << std::hexfloat << value << " wanted " << c.expected;
-    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+    EXPECT_EQ(value, c.expected) << value << " wanted " << c.expected;
+    EXPECT_EQ(value.isNegative(), c.expected.isNegative());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, AmountReads,
-    testing::Values(
-        ValidCase{"Digits", "5", point, 5.0L}, ValidCase{"Twenty", "20", point, 20.0L},
-        ValidCase{"TrailingZero", "3.70", point, 3.7L}, ValidCase{"NoTrailingZero", "3.7", point, 3.7L},
-        ValidCase{"SeparatorAlone", ".", point, 0.0L}, ValidCase{"DigitsThenSeparator", "5.", point, 5.0L},
-        ValidCase{"SeparatorThenDigits", ".5", point, 0.5L},
-        ValidCase{"LeadingZeros", "0001.2000", point, 1.2L}, ValidCase{"Blanks", "   12   ", point, 12.0L},
-        ValidCase{"Plus", "+12", point, 12.0L}, ValidCase{"Minus", "-12.5", point, -12.5L},
-        ValidCase{"MinusZero", "-0", point, -0.0L}, ValidCase{"MinusSeparator", " -.", point, -0.0L},
-        ValidCase{"Exponent", "1E3", point, 1000.0L}, ValidCase{"LowerExponent", "1e3", point, 1000.0L},
-        ValidCase{"PlusExponent", "1.5E+2", point, 150.0L}, ValidCase{"MinusExponent", "1E-3", point, 1e-3L},
-        ValidCase{"ExponentWithoutDigits", "7E", point, 7.0L},
-        ValidCase{"ExponentSignWithoutDigits", "7e-", point, 7.0L},
-        ValidCase{"SeparatorAndExponent", ".E5", point, 0.0L},
-        ValidCase{"ExponentLeadingZeros", "1E00000000000000000000000001", point, 10.0L},
-        ValidCase{"ExponentBelowStop", "1E499", point, 1e499L},
-        ValidCase{"FourExponentDigits", "1E-4999", point, 0.0L},
-        ValidCase{"ZeroWithLargestExponent", "0E4999", point, 0.0L},
-        ValidCase{"PriceFlies", "1.2", point, 1.2L}, ValidCase{"PriceTripe", "2.1", point, 2.1L},
-        ValidCase{"PriceTuna", "1.35", point, 1.35L}, ValidCase{"CommaSeparator", "3,7", comma, 3.7L},
-        ValidCase{"MultiByteSeparator", "3\u066b70", arabic, 3.7L},
-        ValidCase{"MultiByteSeparatorAlone", "\u066b", arabic, 0.0L}),
+    testing::Values(ValidCase{"Digits", "5", point, asExtended(5.0L)},
+                    ValidCase{"Twenty", "20", point, asExtended(20.0L)},
+                    ValidCase{"TrailingZero", "3.70", point, asExtended(3.7L)},
+                    ValidCase{"NoTrailingZero", "3.7", point, asExtended(3.7L)},
+                    ValidCase{"SeparatorAlone", ".", point, asExtended(0.0L)},
+                    ValidCase{"DigitsThenSeparator", "5.", point, asExtended(5.0L)},
+                    ValidCase{"SeparatorThenDigits", ".5", point, asExtended(0.5L)},
+                    ValidCase{"LeadingZeros", "0001.2000", point, asExtended(1.2L)},
+                    ValidCase{"Blanks", "   12   ", point, asExtended(12.0L)},
+                    ValidCase{"Plus", "+12", point, asExtended(12.0L)},
+                    ValidCase{"Minus", "-12.5", point, -asExtended(12.5L)},
+                    ValidCase{"MinusZero", "-0", point, -Extended()},
+                    ValidCase{"MinusSeparator", " -.", point, -Extended()},
+                    ValidCase{"Exponent", "1E3", point, asExtended(1000.0L)},
+                    ValidCase{"LowerExponent", "1e3", point, asExtended(1000.0L)},
+                    ValidCase{"PlusExponent", "1.5E+2", point, asExtended(150.0L)},
+                    ValidCase{"MinusExponent", "1E-3", point, asExtended(1e-3L)},
+                    ValidCase{"ExponentWithoutDigits", "7E", point, asExtended(7.0L)},
+                    ValidCase{"ExponentSignWithoutDigits", "7e-", point, asExtended(7.0L)},
+                    ValidCase{"SeparatorAndExponent", ".E5", point, asExtended(0.0L)},
+                    ValidCase{"ExponentLeadingZeros", "1E00000000000000000000000001", point,
+                              asExtended(10.0L)},
+                    ValidCase{"ExponentBelowStop", "1E499", point, asExtended(1e499L)},
+                    ValidCase{"FourExponentDigits", "1E-4999", point, asExtended(0.0L)},
+                    ValidCase{"ZeroWithLargestExponent", "0E4999", point, asExtended(0.0L)},
+                    ValidCase{"PriceFlies", "1.2", point, asExtended(1.2L)},
+                    ValidCase{"PriceTripe", "2.1", point, asExtended(2.1L)},
+                    ValidCase{"PriceTuna", "1.35", point, asExtended(1.35L)},
+                    ValidCase{"CommaSeparator", "3,7", comma, asExtended(3.7L)},
+                    ValidCase{"MultiByteSeparator", "3\u066b70", arabic, asExtended(3.7L)},
+                    ValidCase{"MultiByteSeparatorAlone", "\u066b", arabic, asExtended(0.0L)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Precision, AmountReads,
     testing::Values(
-        ValidCase{"NineteenDigits", "1234567890123456789", point, 1234567890123456789.0L},
-        ValidCase{"TwentyDigits", "12345678901234567891", point, 12345678901234567891.0L},
-        ValidCase{"TwentyDigitFraction", "0.12345678901234567891", point, 0.12345678901234567891L},
-        ValidCase{"FourHundredNines", repeated(400, '9'), point, 1e400L},
-        ValidCase{"TenMillion", "10000000", point, 1e7L},
+        ValidCase{"NineteenDigits", "1234567890123456789", point, asExtended(1234567890123456789.0L)},
+        ValidCase{"TwentyDigits", "12345678901234567891", point, asExtended(12345678901234567891.0L)},
+        ValidCase{"TwentyDigitFraction", "0.12345678901234567891", point,
+                  asExtended(0.12345678901234567891L)},
+        ValidCase{"FourHundredNines", repeated(400, '9'), point, asExtended(1e400L)},
+        ValidCase{"TenMillion", "10000000", point, asExtended(1e7L)},
         ValidCase{"LargestExtended", "1.18973149535723176502E4932", point,
                   std::numeric_limits<Extended>::max()},
         ValidCase{"SmallestNormal", "3.36210314311209350626E-4932", point,
                   std::numeric_limits<Extended>::min()},
         // Between two extended values exactly: ties to even ...
-        ValidCase{"HalfwayGoesToEven", "18446744073709551617", point, 18446744073709551616.0L},
+        ValidCase{"HalfwayGoesToEven", "18446744073709551617", point, asExtended(18446744073709551616.0L)},
         // ... and anything beyond the halfway point, however far out, goes up.
         ValidCase{"BeyondHalfwayFarOut", "18446744073709551617." + repeated(20000, '0') + "1", point,
-                  18446744073709551618.0L},
+                  asExtended(18446744073709551618.0L)},
         ValidCase{"HalfwayWithManyZeros", "18446744073709551617." + repeated(20000, '0'), point,
-                  18446744073709551616.0L},
+                  asExtended(18446744073709551616.0L)},
         ValidCase{"BelowHalfwayFarOut", "18446744073709551616." + repeated(20000, '9'), point,
-                  18446744073709551616.0L},
-        ValidCase{"MillionDigitsOfZero", repeated(1000000, '0'), point, 0.0L},
-        ValidCase{"MillionBlanksAroundOne", repeated(500000, ' ') + "1" + repeated(500000, ' '), point, 1.0L},
-        ValidCase{"TinyAfterMillionZeros", "0." + repeated(1000000, '0') + "1", point, 0.0L},
-        ValidCase{"MillionZerosThenExponent", "0." + repeated(1000000, '0') + "1E4999", point, 0.0L}),
+                  asExtended(18446744073709551616.0L)},
+        ValidCase{"MillionDigitsOfZero", repeated(1000000, '0'), point, asExtended(0.0L)},
+        ValidCase{"MillionBlanksAroundOne", repeated(500000, ' ') + "1" + repeated(500000, ' '), point,
+                  asExtended(1.0L)},
+        ValidCase{"TinyAfterMillionZeros", "0." + repeated(1000000, '0') + "1", point, asExtended(0.0L)},
+        ValidCase{"MillionZerosThenExponent", "0." + repeated(1000000, '0') + "1E4999", point,
+                  asExtended(0.0L)}),
     [](const auto &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Underflow, AmountReads,
-                         testing::Values(ValidCase{"BelowSmallestNormal", "3.3E-4932", point, 0.0L},
-                                         ValidCase{"NegativeBelowSmallestNormal", "-3.3E-4932", point, -0.0L},
-                                         ValidCase{"SubnormalRange", "1E-4940", point, 0.0L},
-                                         ValidCase{"FarBelow", "1E-4999", point, 0.0L},
-                                         ValidCase{"JustAboveSmallestNormal", "3.4E-4932", point,
-                                                   3.4E-4932L}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Underflow, AmountReads,
+    testing::Values(ValidCase{"BelowSmallestNormal", "3.3E-4932", point, asExtended(0.0L)},
+                    ValidCase{"NegativeBelowSmallestNormal", "-3.3E-4932", point, -Extended()},
+                    ValidCase{"SubnormalRange", "1E-4940", point, asExtended(0.0L)},
+                    ValidCase{"FarBelow", "1E-4999", point, asExtended(0.0L)},
+                    ValidCase{"JustAboveSmallestNormal", "3.4E-4932", point, asExtended(3.4E-4932L)}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct InvalidCase {
     const char *name;
@@ -195,6 +214,11 @@ TEST(AmountMessage, KeepsAnEmbeddedNul) {
     }
 }
 
+#if CASHREG_X87_ORACLE
+// The C library's reading is the reference from here on, where its long
+// double is the x87's extended format.
+using reference::cLibraryReading;
+
 // Texts at the edges of what the conversion takes, each held to the C
 // library's reading of the very same text, or to the conversion error.
 struct EdgeCase {
@@ -215,8 +239,7 @@ TEST_P(AmountAtTheEdges, ReadAsTheLibraryDoesOrFailWithTheText) {
         const std::optional<Extended> wanted = reference::expectedAmount(c.text);
         ASSERT_TRUE(wanted.has_value()) << "the library reads no value";
         const Extended value = textToAmount(c.text, point);
-        EXPECT_TRUE(reference::sameExtended(value, *wanted))
-            << std::hexfloat << value << " wanted " << *wanted;
+        EXPECT_TRUE(reference::sameExtended(value, *wanted)) << value << " wanted " << *wanted;
         return;
     }
     try {
@@ -282,6 +305,70 @@ TEST(AmountLongTexts, AgreeWithTheLibrary) {
     }
 }
 
+// Texts at and next to the halfway point between two neighbouring extended
+// values, across the whole range and the ends of it, held to the library
+// reading the very same text: the exact halfway point, the same cut short
+// after a few dozen digits (below it), and with a digit added far out or
+// taken away (a hair above or below). These are the texts a 128-bit
+// approximation cannot settle.
+TEST(AmountNearHalfwayPoints, AgreeWithTheLibrary) {
+#ifdef _WIN32
+    constexpr int points = 150; // MinGW-w64's strtold is slow on thousands of digits
+#else
+    constexpr int points = 1000;
+#endif
+    std::mt19937_64 random(4951);
+    int texts = 0;
+    for (int i = 0; i < points; ++i) {
+        int binade;
+        switch (i % 4) {
+        case 0:
+            binade = static_cast<int>(random() % 32829) - 16445;
+            break; // anywhere, subnormals included
+        case 1:
+            binade = static_cast<int>(random() % 100) - 30;
+            break; // money and tenders
+        case 2:
+            binade = -16382 - static_cast<int>(random() % 8) + static_cast<int>(random() % 8);
+            break;
+        default:
+            binade = 16383 - static_cast<int>(random() % 8);
+            break;
+        }
+        // The halfway point above significand * 2^quantum.
+        std::uint64_t significand = random() | std::uint64_t{1} << 63;
+        int quantum = binade - 63;
+        if (binade < -16382) {
+            significand >>= -16382 - binade;
+            quantum = -16382 - 63;
+        }
+        const auto [digits, exponent] = reference::exactDecimal(2 * Wide{significand} + 1, quantum - 1);
+        auto text = [&, e = exponent](const std::string &d) { return "0." + d + "E" + std::to_string(e); };
+        std::vector<std::string> cases = {text(digits), text(digits + "0000000000000000000000001")};
+        // One less in the last digit, then nines: a hair below.
+        std::string lower = digits;
+        std::size_t last = lower.size() - 1;
+        while (lower[last] == '0')
+            lower[last--] = '9';
+        --lower[last];
+        cases.push_back(text(lower + "99999999999999999999999"));
+        for (std::size_t cut : {19u, 20u, 25u, 37u, 38u, 39u, 40u, 60u})
+            if (cut < digits.size()) cases.push_back(text(digits.substr(0, cut)));
+        for (const std::string &t : cases) {
+            const std::optional<Extended> want = reference::expectedAmount(t);
+            if (!want) {
+                EXPECT_THROW(textToAmount(t, point), EConvertError) << t.substr(0, 60);
+            } else {
+                const Extended got = textToAmount(t, point);
+                EXPECT_TRUE(reference::sameExtended(got, *want))
+                    << t.substr(0, 60) << "... " << t.size() << " characters: " << got << " wanted " << *want;
+            }
+            ++texts;
+        }
+    }
+    std::printf("%d texts next to %d halfway points\n", texts, points);
+}
+
 // What the keypad produces, and a little more: up to 19 digits, with
 // exponents that keep the number within 10^±27 of its digits.
 TEST(AmountShortTexts, AgreeWithTheLibrary) {
@@ -338,10 +425,10 @@ TEST_F(CallerEnvironment, RoundingModeAndFlagsAreLeftAlone) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_UPWARD);
     std::feraiseexcept(FE_DIVBYZERO);
-    EXPECT_EQ(textToAmount("0.1", point), 0.1L);
+    EXPECT_EQ(textToAmount("0.1", point), asExtended(0.1L));
     EXPECT_EQ(textToAmount(repeated(30, '3') + "E-30", point), third);
     EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
-    EXPECT_EQ(textToAmount("1E-4940", point), 0.0L);
+    EXPECT_EQ(textToAmount("1E-4940", point), asExtended(0.0L));
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
 }
@@ -355,7 +442,7 @@ TEST_F(CallerEnvironment, NoFlagsRaisedStaysNoFlags) {
     EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
     const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(read, third);
-    EXPECT_EQ(tenth, 0.1L);
+    EXPECT_EQ(tenth, asExtended(0.1L));
     EXPECT_EQ(raised, 0);
 }
 
@@ -364,8 +451,8 @@ TEST_F(CallerEnvironment, EnabledTrapsAreNotHit) {
     EXPECT_THROW(textToAmount("1E4999", point), EConvertError);
     EXPECT_THROW(textToAmount("2E4932", point), EConvertError);
     EXPECT_THROW(textToAmount(repeated(30, '9') + "E4903", point), EConvertError);
-    EXPECT_EQ(textToAmount("1E-4940", point), 0.0L);
-    EXPECT_EQ(textToAmount("2.5", point), 2.5L);
+    EXPECT_EQ(textToAmount("1E-4940", point), asExtended(0.0L));
+    EXPECT_EQ(textToAmount("2.5", point), asExtended(2.5L));
     EXPECT_EQ(testing_support::enabledTraps(), unsigned{FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW});
 }
 
@@ -379,10 +466,12 @@ TEST_F(CallerEnvironment, DoublePrecisionControlDoesNotShortenTheResult) {
     const Extended tenth = textToAmount("0.1", point);
     const std::uint16_t after = x87ControlWord();
     setX87ControlWord(control);
-    EXPECT_EQ(nineteen, 1234567890123456789.0L);
-    EXPECT_EQ(tenth, 0.1L);
+    EXPECT_EQ(nineteen, asExtended(1234567890123456789.0L));
+    EXPECT_EQ(tenth, asExtended(0.1L));
     EXPECT_EQ(after, doublePrecision);
 }
+
+#endif // CASHREG_X87_ORACLE
 
 } // namespace
 } // namespace rtl

@@ -4,8 +4,11 @@
 //   rtl_corpus_outputs CORPUS_DIR
 // CORPUS_DIR holds amount_conversion/ and money_text/, whose inputs are read
 // as the fuzz targets read them. Then come generated amount texts of every
-// length up to 15,000 digits, where the conversion asks the C library, whose
-// readings differ from one platform to the next unless both round correctly.
+// length up to 15,000 digits, texts next to halfway points between extended
+// values, money texts from every binade, and the extended arithmetic's hard
+// cases and generated operand pairs (extended_outputs.h): all that the layer
+// must give alike, bit for bit, on every processor.
+#include "extended_outputs.h"
 #include "settings_from_bytes.h"
 
 #include "rtl/amount_conversion.h"
@@ -47,13 +50,7 @@ std::string escaped(const std::string &text) {
     return out;
 }
 
-std::string bitsText(rtl::Extended value) {
-    const rtl::ExtendedBits bits = rtl::bitsOf(value);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04x:%016llx", bits.signAndExponent,
-                  static_cast<unsigned long long>(bits.significand));
-    return text;
-}
+using outputs::bitsText;
 
 std::vector<std::uint8_t> bytesOf(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
@@ -80,27 +77,24 @@ std::string moneyOutput(const std::vector<std::uint8_t> &data) {
     const rtl::RegionalSettings settings = fuzzing::settingsFrom(bytes);
     const bool exponentField = bytes[13] != 0 || (bytes[14] & 0x7f) != 0;
     if (exponentField != ((bytes[12] & 0x80) != 0)) bytes[12] ^= 0x80;
-    rtl::Extended amount;
-    std::memcpy(&amount, bytes + 5, 10);
-    return escaped(rtl::moneyText(amount, settings));
+    return escaped(rtl::moneyText(fuzzing::extendedFrom(bytes + 5), settings));
 }
 
-// Drawn the same way on every platform: the generator and the distribution
-// are both the C++ library's own code, not the C library's.
+// Drawn the same way on every platform: from the generator's raw numbers,
+// which the C++ standard fixes, and not through a library's distributions,
+// which libstdc++ and libc++ implement differently.
 void printGeneratedAmounts() {
     std::mt19937_64 random(20240612);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> length(1, 15000);
-    std::uniform_int_distribution<int> exponent(-4999, 4999);
+    auto below = [&random](std::uint64_t n) { return static_cast<int>(random() % n); };
     const rtl::RegionalSettings point;
     for (int i = 0; i < 400; ++i) {
         // Mostly long texts, some within reach of the extended range's ends.
-        std::string text(static_cast<std::size_t>(i % 4 == 0 ? length(random) % 40 + 1 : length(random)),
-                         '0');
+        const int length = 1 + below(15000);
+        std::string text(static_cast<std::size_t>(i % 4 == 0 ? length % 40 + 1 : length), '0');
         for (char &c : text)
-            c = static_cast<char>('0' + digit(random));
-        text.insert(static_cast<std::size_t>(digit(random)) % (text.size() + 1), ".");
-        text += "E" + std::to_string(exponent(random) / (i % 3 == 0 ? 1 : 400));
+            c = static_cast<char>('0' + below(10));
+        text.insert(static_cast<std::size_t>(below(10)) % (text.size() + 1), ".");
+        text += "E" + std::to_string((below(9999) - 4999) / (i % 3 == 0 ? 1 : 400));
         std::string output;
         try {
             output = "value " + bitsText(rtl::textToAmount(text, point));
@@ -138,6 +132,8 @@ int main(int argc, char **argv) {
         }
     }
     printGeneratedAmounts();
+    outputs::printHardConversions();
+    outputs::printArithmetic();
     if (files == 0) {
         std::fprintf(stderr, "no corpus inputs in %s\n", argv[1]);
         return 1;

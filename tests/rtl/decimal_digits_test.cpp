@@ -1,7 +1,11 @@
 // The money text's digits: its 18 significant digits, rounded to nearest with
 // ties to even, checked against the exact decimal expansion of the binary
 // value worked out with big integers, independently of the C++ library.
+#include "exact_decimal.h"
+#include "extended_reference.h"
 #include "rtl/decimal_digits.h"
+#include "rtl/decimal_reading.h"
+#include "rtl/nearest_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -16,72 +20,52 @@
 namespace rtl {
 namespace {
 
-// A non-negative integer in base 10^9, least significant limb first.
-class BigDecimal {
-public:
-    explicit BigDecimal(std::uint64_t value) {
-        do {
-            limbs_.push_back(static_cast<std::uint32_t>(value % base));
-            value /= base;
-        } while (value != 0);
-    }
+using reference::exactDecimal;
 
-    void multiply(std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t &limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product % base);
-            carry = product / base;
-        }
-        while (carry != 0) {
-            limbs_.push_back(static_cast<std::uint32_t>(carry % base));
-            carry /= base;
-        }
-    }
-
-    // Multiplies by factor^count, taking the factor chunkSize times at once.
-    void multiplyByPower(std::uint32_t factor, int count) {
-        constexpr int chunkSize = 12; // 5^12 and 2^12 both stay below 10^9
-        std::uint32_t chunk = 1;
-        for (int i = 0; i < chunkSize; ++i)
-            chunk *= factor;
-        for (; count >= chunkSize; count -= chunkSize)
-            multiply(chunk);
-        for (; count > 0; --count)
-            multiply(factor);
-    }
-
-    std::string digits() const {
-        std::string text = std::to_string(limbs_.back());
-        for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
-            const std::string limb = std::to_string(*it);
-            text += std::string(9 - limb.size(), '0') + limb;
-        }
-        return text;
-    }
-
-private:
-    static constexpr std::uint64_t base = 1000000000;
-    std::vector<std::uint32_t> limbs_;
+// A positive finite value as its significand times 2 to the power of its
+// last bit.
+struct Binary {
+    std::uint64_t significand;
+    int power;
 };
+
+Binary binaryOf(Extended value) {
+    const ExtendedBits bits = bitsOf(value);
+    const int field = bits.signAndExponent & extendedExponentMask;
+    return {bits.significand, (field == 0 ? 1 : field) - extendedExponentBias - 63};
+}
+
+// The extended value significand * 2^(binade - 63), significand's top bit set.
+Extended inBinade(std::uint64_t significand, int binade) {
+    return fromBits({significand, static_cast<std::uint16_t>(binade + extendedExponentBias)});
+}
+
+// The next value up or down from a positive normal value.
+Extended nextUp(Extended value) {
+    ExtendedBits bits = bitsOf(value);
+    if (++bits.significand == 0) {
+        bits.significand = std::uint64_t{1} << 63;
+        ++bits.signAndExponent;
+    }
+    return fromBits(bits);
+}
+Extended nextDown(Extended value) {
+    ExtendedBits bits = bitsOf(value);
+    if (bits.significand-- == std::uint64_t{1} << 63) --bits.signAndExponent;
+    if ((bits.significand >> 63) == 0) bits.significand |= std::uint64_t{1} << 63;
+    return fromBits(bits);
+}
+
+// n * 2^power exactly, for n below 2^64.
+Extended scaled(std::uint64_t n, int power) {
+    return Extended::nearest(false, n, power);
+}
 
 // significand * 2^power is significand * 5^-power / 10^-power for a negative
 // power, so its decimal expansion is always the digits of an integer.
 EighteenDigits exactDigits(Extended value) {
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(value, &binaryExponent); // in [0.5, 1)
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int power = binaryExponent - 64;
-    BigDecimal n(significand);
-    int decimalScale = 0;
-    if (power >= 0) {
-        n.multiplyByPower(2, power);
-    } else {
-        n.multiplyByPower(5, -power);
-        decimalScale = -power;
-    }
-    std::string digits = n.digits();
-    int exponent = static_cast<int>(digits.size()) - decimalScale;
+    const auto [significand, power] = binaryOf(value);
+    auto [digits, exponent] = exactDecimal(significand, power);
     if (digits.size() < 18) digits.append(18 - digits.size(), '0');
     std::uint64_t first18 = std::stoull(digits.substr(0, 18));
     const std::string rest = digits.substr(18);
@@ -99,26 +83,26 @@ EighteenDigits exactDigits(Extended value) {
 void expectExact(Extended value) {
     const EighteenDigits got = eighteenDigits(value);
     const EighteenDigits want = exactDigits(value);
-    ASSERT_EQ(got.digits, want.digits) << std::hexfloat << value;
-    ASSERT_EQ(got.exponent, want.exponent) << std::hexfloat << value;
+    ASSERT_EQ(got.digits, want.digits) << value;
+    ASSERT_EQ(got.exponent, want.exponent) << value;
 }
 
 TEST(ExactDigitsOracle, KnownExpansions) {
     // The oracle itself against values whose digits are known by hand.
-    EXPECT_EQ(exactDigits(1.0L).digits, 100000000000000000ull);
-    EXPECT_EQ(exactDigits(1.0L).exponent, 1);
-    EXPECT_EQ(exactDigits(0.125L).digits, 125000000000000000ull);
-    EXPECT_EQ(exactDigits(0.125L).exponent, 0);
+    EXPECT_EQ(exactDigits(1.0).digits, 100000000000000000ull);
+    EXPECT_EQ(exactDigits(1.0).exponent, 1);
+    EXPECT_EQ(exactDigits(0.125).digits, 125000000000000000ull);
+    EXPECT_EQ(exactDigits(0.125).exponent, 0);
     // 2^64 = 18446744073709551616: the 19th digit 1 rounds down, the 20th
     // and 21st are not a tie.
-    EXPECT_EQ(exactDigits(std::ldexp(1.0L, 64)).digits, 184467440737095516ull);
-    EXPECT_EQ(exactDigits(std::ldexp(1.0L, 64)).exponent, 20);
+    EXPECT_EQ(exactDigits(0x1p64).digits, 184467440737095516ull);
+    EXPECT_EQ(exactDigits(0x1p64).exponent, 20);
     // 0.1 as a double is 0.1000000000000000055511151231257827...
     EXPECT_EQ(exactDigits(0.1).digits, 100000000000000006ull);
     EXPECT_EQ(exactDigits(0.1).exponent, 0);
     // 999999999999999999.5 is a tie that goes to the even 10^18.
-    EXPECT_EQ(exactDigits(999999999999999999.5L).digits, 100000000000000000ull);
-    EXPECT_EQ(exactDigits(999999999999999999.5L).exponent, 19);
+    EXPECT_EQ(exactDigits(scaled(1999999999999999999ull, -1)).digits, 100000000000000000ull);
+    EXPECT_EQ(exactDigits(scaled(1999999999999999999ull, -1)).exponent, 19);
 }
 
 struct Range {
@@ -138,9 +122,7 @@ TEST_P(EighteenDigitsOf, RandomExtendedValuesAreExact) {
     std::mt19937_64 random(20240601u + static_cast<unsigned>(GetParam().lowestBinade));
     std::uniform_int_distribution<int> binade(GetParam().lowestBinade, GetParam().highestBinade);
     for (int i = 0; i < GetParam().samples; ++i) {
-        const Extended value =
-            std::ldexp(static_cast<Extended>(random() | (1ull << 63)), binade(random) - 63);
-        expectExact(value);
+        expectExact(inBinade(random() | (1ull << 63), binade(random)));
     }
 }
 
@@ -168,18 +150,22 @@ TEST(EighteenDigitsAtTheEnds, LargestAndSmallestNormalAreExact) {
     expectExact(std::numeric_limits<Extended>::min());
     expectExact(std::numeric_limits<double>::max());
     expectExact(std::numeric_limits<double>::min());
+    // Subnormals, which only a difference of two tiny values can give.
+    expectExact(std::numeric_limits<Extended>::denorm_min());
+    expectExact(fromBits({~std::uint64_t{0} >> 1, 0}));
+    expectExact(fromBits({0x123456789abcdefull, 0}));
 }
 
 // Values next to powers of ten, where the exponent and the carry change.
 TEST(EighteenDigitsAtPowersOfTen, NeighboursAreExact) {
     for (int power = -6; power <= 20; ++power) {
-        const Extended ten = std::pow(10.0L, static_cast<Extended>(power));
+        const Extended ten = nearestExtended(1, power);
         Extended below = ten, above = ten;
         for (int step = 0; step < 200; ++step) {
             expectExact(below);
             expectExact(above);
-            below = std::nextafter(below, 0.0L);
-            above = std::nextafter(above, 1e30L);
+            below = nextDown(below);
+            above = nextUp(above);
         }
     }
 }
@@ -188,8 +174,52 @@ TEST(EighteenDigitsAtPowersOfTen, NeighboursAreExact) {
 TEST(EighteenDigitsAtTies, TiesGoToEven) {
     // n / 2^k with few enough bits is exact and can end in ...5 at digit 19.
     for (std::uint64_t n = 100000000000000001ull; n < 100000000000000001ull + 2000; n += 2) {
-        expectExact(static_cast<Extended>(n) / 2);
-        expectExact(static_cast<Extended>(n * 5) / 8);
+        expectExact(scaled(n, -1));
+        expectExact(scaled(n * 5, -3));
+    }
+}
+
+// Exact ties beyond the binades the 128-bit exact path covers, where the
+// approximation cannot tell and the exact comparison decides: ties exist
+// there down to 2^-27 and up to 2^66. Each tie is
+// (2w + 1) * 5^(e - 18) * 2^(e - 19) for 18 digits w and the decimal
+// exponent e.
+TEST(EighteenDigitsAtTies, TiesBeyondTheExactBinadesGoToEven) {
+    std::vector<Extended> ties;
+    std::mt19937_64 random(19);
+    for (int i = 0; i < 300; ++i) {
+        const std::uint64_t w = 100000000000000000ull + random() % 900000000000000000ull;
+        ties.push_back(scaled(5 * (2 * w + 1), 0)); // e = 19: below 10^19, binades 59 to 63
+        const std::uint64_t small = 100000000000000000ull + random() % 260000000000000000ull;
+        ties.push_back(scaled(25 * (2 * small + 1), 1)); // e = 20, binades 63 to 66
+    }
+    // e = -8 to -3: 2w + 1 = 5^(18 - e) * u for an odd u, the tie u * 2^(e - 19).
+    for (int e = -8; e <= -3; ++e) {
+        const std::uint64_t five = fiveTo(18 - e);
+        for (std::uint64_t u = 200000000000000000ull / five + 1;
+             u < 2000000000000000000ull / five && u < 2000; u += 2)
+            ties.push_back(scaled(u | 1, e - 19));
+    }
+    for (Extended tie : ties) {
+        expectExact(tie);
+        expectExact(nextUp(tie));
+        expectExact(nextDown(tie));
+    }
+}
+
+// Next to powers of ten across the whole range, where the loop that finds
+// the decimal exponent turns. (The reading gives a value next to 10^power;
+// which one does not matter here.)
+TEST(EighteenDigitsAtPowersOfTen, FarOutNeighboursAreExact) {
+    for (int power = -4930; power <= 4930; power += 290) {
+        const Extended ten = nearestExtended(DecimalNumber{"1", "", power}, false);
+        Extended below = ten, above = ten;
+        for (int step = 0; step < 4; ++step) {
+            expectExact(below);
+            expectExact(above);
+            below = nextDown(below);
+            above = nextUp(above);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "extended_reference.h"
 #include "rtl/money_text.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 namespace rtl {
 namespace {
+
+using reference::asExtended;
 
 const RegionalSettings usEnglish{"$", 0, 0, ",", "."};
 const RegionalSettings bareNumbers{"", 0, 0, ",", "."};
@@ -50,30 +53,31 @@ std::string caseName(const testing::TestParamInfo<MoneyCase> &info) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, MoneyText,
-    testing::Values(MoneyCase{"Zero", 0.0L, usEnglish, "$0.00"},
-                    MoneyCase{"NegativeZero", -0.0L, usEnglish, "$0.00"},
-                    MoneyCase{"Thousands", 1234.5L, usEnglish, "$1,234.50"},
-                    MoneyCase{"NegativeThousands", -1234.5L, usEnglish, "($1,234.50)"},
-                    MoneyCase{"HalfCentRoundsUp", 0.125, bareNumbers, "0.13"},
-                    MoneyCase{"NegativeHalfCentAwayFromZero", -0.005, bareNumbers, "(0.01)"},
-                    MoneyCase{"DoubleBelowHalfCent", 2.675, bareNumbers, "2.67"},
-                    MoneyCase{"OneDecimalFromHundredThousand", 123456.789, bareNumbers, "123,456.80"},
-                    MoneyCase{"NoDecimalsFromMillion", 9999999.49, usEnglish, "$9,999,999.00"},
-                    MoneyCase{"TenMillionIsScientific", 9999999.5, usEnglish, "1E7"},
-                    MoneyCase{"ExactlyTenMillion", 10000000.0, usEnglish, "1E7"},
-                    MoneyCase{"ScientificSevenDigits", 12345678.0, usEnglish, "1.234568E7"},
-                    MoneyCase{"NegativeScientific", -12345678.0, usEnglish, "-1.234568E7"},
-                    MoneyCase{"HundredThousandCut", 100000.05, usEnglish, "$100,000.10"},
-                    MoneyCase{"FourHundredNines", 1e400L, usEnglish, "1E400"},
-                    MoneyCase{"OneTunaThickshake", oneAdded(1.35L), usEnglish, "$1.35"},
-                    MoneyCase{"ThreeFrenchFlies", timesAdded(1.2L, 3), usEnglish, "$3.60"},
-                    MoneyCase{"FrenchFliesResidue", addedAndRemoved(1.2L), usEnglish, "$0.00"},
-                    MoneyCase{"TunaResidue", addedAndRemoved(1.35L), usEnglish, "$0.00"},
-                    MoneyCase{"TripeResidue", addedAndRemoved(2.1L), usEnglish, "$0.00"},
-                    MoneyCase{"ChangeFromFive", 5.0L - oneAdded(1.2L), usEnglish, "$3.80"},
-                    MoneyCase{"ChangeFromTwenty", 20.0L - timesAdded(2.5L, 2), usEnglish, "$15.00"},
-                    MoneyCase{"CentAboveTuna", 1.36L - oneAdded(1.35L), usEnglish, "$0.01"},
-                    MoneyCase{"ChangeOfTenMillion", 10000000.0L - 0.0, usEnglish, "1E7"}),
+    testing::Values(
+        MoneyCase{"Zero", asExtended(0.0L), usEnglish, "$0.00"},
+        MoneyCase{"NegativeZero", -asExtended(0.0L), usEnglish, "$0.00"},
+        MoneyCase{"Thousands", asExtended(1234.5L), usEnglish, "$1,234.50"},
+        MoneyCase{"NegativeThousands", -asExtended(1234.5L), usEnglish, "($1,234.50)"},
+        MoneyCase{"HalfCentRoundsUp", 0.125, bareNumbers, "0.13"},
+        MoneyCase{"NegativeHalfCentAwayFromZero", -0.005, bareNumbers, "(0.01)"},
+        MoneyCase{"DoubleBelowHalfCent", 2.675, bareNumbers, "2.67"},
+        MoneyCase{"OneDecimalFromHundredThousand", 123456.789, bareNumbers, "123,456.80"},
+        MoneyCase{"NoDecimalsFromMillion", 9999999.49, usEnglish, "$9,999,999.00"},
+        MoneyCase{"TenMillionIsScientific", 9999999.5, usEnglish, "1E7"},
+        MoneyCase{"ExactlyTenMillion", 10000000.0, usEnglish, "1E7"},
+        MoneyCase{"ScientificSevenDigits", 12345678.0, usEnglish, "1.234568E7"},
+        MoneyCase{"NegativeScientific", -12345678.0, usEnglish, "-1.234568E7"},
+        MoneyCase{"HundredThousandCut", 100000.05, usEnglish, "$100,000.10"},
+        MoneyCase{"FourHundredNines", asExtended(1e400L), usEnglish, "1E400"},
+        MoneyCase{"OneTunaThickshake", oneAdded(asExtended(1.35L)), usEnglish, "$1.35"},
+        MoneyCase{"ThreeFrenchFlies", timesAdded(asExtended(1.2L), 3), usEnglish, "$3.60"},
+        MoneyCase{"FrenchFliesResidue", addedAndRemoved(asExtended(1.2L)), usEnglish, "$0.00"},
+        MoneyCase{"TunaResidue", addedAndRemoved(asExtended(1.35L)), usEnglish, "$0.00"},
+        MoneyCase{"TripeResidue", addedAndRemoved(asExtended(2.1L)), usEnglish, "$0.00"},
+        MoneyCase{"ChangeFromFive", Extended(5.0) - oneAdded(asExtended(1.2L)), usEnglish, "$3.80"},
+        MoneyCase{"ChangeFromTwenty", Extended(20.0) - timesAdded(asExtended(2.5L), 2), usEnglish, "$15.00"},
+        MoneyCase{"CentAboveTuna", asExtended(1.36L) - oneAdded(asExtended(1.35L)), usEnglish, "$0.01"},
+        MoneyCase{"ChangeOfTenMillion", Extended(10000000.0) - 0.0, usEnglish, "1E7"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,15 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"NegativeThatRoundsToNothing", -0.004, usEnglish, "$0.00"},
         MoneyCase{"SmallestPositiveIsZero", std::numeric_limits<Extended>::denorm_min(), usEnglish, "$0.00"},
         MoneyCase{"NegativeSmallestIsZero", -std::numeric_limits<double>::min(), usEnglish, "$0.00"},
-        MoneyCase{"HalfCentFromBelowThousandth", 0.005L, usEnglish, "$0.01"},
+        MoneyCase{"HalfCentFromBelowThousandth", asExtended(0.005L), usEnglish, "$0.01"},
         // 18 digits first, then the cut: the extended value just under 0.125 shows 0.13 ...
-        MoneyCase{"EighteenDigitFormDecides", 0.12499999999999999999L, usEnglish, "$0.13"},
+        MoneyCase{"EighteenDigitFormDecides", asExtended(0.12499999999999999999L), usEnglish, "$0.13"},
         // ... but a value that is clearly under it does not.
-        MoneyCase{"SeventeenNinesStayBelow", 0.12499999999999999L, usEnglish, "$0.12"},
-        MoneyCase{"JustUnderHalfCentOnEighteenDigits", 0.0049999999999999999999L, usEnglish, "$0.01"},
-        MoneyCase{"CarryThroughNines", 9.995L, usEnglish, "$10.00"},
-        MoneyCase{"CarryIntoNewDigit", 999999.995L, usEnglish, "$1,000,000.00"},
-        MoneyCase{"CarryToScientific", 9999999.5L, usEnglish, "1E7"},
+        MoneyCase{"SeventeenNinesStayBelow", asExtended(0.12499999999999999L), usEnglish, "$0.12"},
+        MoneyCase{"JustUnderHalfCentOnEighteenDigits", asExtended(0.0049999999999999999999L), usEnglish,
+                  "$0.01"},
+        MoneyCase{"CarryThroughNines", asExtended(9.995L), usEnglish, "$10.00"},
+        MoneyCase{"CarryIntoNewDigit", asExtended(999999.995L), usEnglish, "$1,000,000.00"},
+        MoneyCase{"CarryToScientific", asExtended(9999999.5L), usEnglish, "1E7"},
         MoneyCase{"SevenDigitsAtMillion", 1234567.891, usEnglish, "$1,234,568.00"},
         MoneyCase{"LeadingFractionZero", 0.05, usEnglish, "$0.05"},
         MoneyCase{"ScientificDropsTrailingZeros", 12300000.0, usEnglish, "1.23E7"},
@@ -166,20 +171,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The tally's own examples: residues really are there and really are tiny.
 TEST(TallyResidue, FrenchFliesLeaveATinyNegativeResidue) {
-    const double residue = addedAndRemoved(1.2L);
+    const double residue = addedAndRemoved(asExtended(1.2L));
     EXPECT_LT(residue, 0.0);
     EXPECT_NEAR(residue, -4.4e-17, 0.1e-17);
 }
 
 TEST(TallyResidue, TunaThickshakeLeavesATinyPositiveResidue) {
-    const double residue = addedAndRemoved(1.35L);
+    const double residue = addedAndRemoved(asExtended(1.35L));
     EXPECT_GT(residue, 0.0);
     EXPECT_NEAR(residue, 8.9e-17, 0.1e-17);
 }
 
 TEST(TallyResidue, StoredValuesLieAboveTheirDecimals) {
-    EXPECT_GT(oneAdded(1.35L), 1.35L);
-    EXPECT_GT(timesAdded(1.2L, 3), 3.6L);
+    EXPECT_GT(oneAdded(asExtended(1.35L)), asExtended(1.35L));
+    EXPECT_GT(timesAdded(asExtended(1.2L), 3), asExtended(3.6L));
 }
 
 struct CountCase {

@@ -57,8 +57,8 @@ TEST_P(OddLocaleData, MoneyTextShowsTheAmountsDigits) {
 TEST_P(OddLocaleData, TheKeypadsTenderReadsAsTyped) {
     // The point key types the decimal separator in force.
     const RegionalSettings settings = read();
-    EXPECT_EQ(textToAmount("12345" + settings.decimalSeparator + "5", settings), 12345.5L);
-    EXPECT_EQ(textToAmount("7" + settings.decimalSeparator, settings), 7.0L);
+    EXPECT_EQ(textToAmount("12345" + settings.decimalSeparator + "5", settings), 12345.5);
+    EXPECT_EQ(textToAmount("7" + settings.decimalSeparator, settings), 7.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
