@@ -14,6 +14,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+namespace qt {
+
 namespace {
 
 // The label paints its own text, so the generic widget interface would
@@ -115,3 +117,5 @@ void registerAccessibleControls() {
     }();
     (void)registered;
 }
+
+} // namespace qt

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+namespace qt {
+
 ButtonWidget::ButtonWidget(TButton &button, QWidget *surface) : QPushButton(surface), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
@@ -131,3 +133,5 @@ void ButtonWidget::focusOutEvent(QFocusEvent *event) {
     QPushButton::focusOutEvent(event);
     setDefault(false);
 }
+
+} // namespace qt

@@ -9,6 +9,8 @@
 
 class TButton;
 
+namespace qt {
+
 class ButtonWidget : public QPushButton, public ButtonPeer {
     Q_OBJECT
 public:
@@ -49,3 +51,5 @@ private:
     // the second half of a repeat, not a new press.
     quint64 spaceReleasedAt_ = 0;
 };
+
+} // namespace qt

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+namespace qt {
+
 namespace {
 
 constexpr char drawnName[] = "_CASHREG_DRAWN";
@@ -75,3 +77,5 @@ void DrawnReport::report() {
                      XCB_ATOM_CARDINAL, 32, 1, &count);
     x.flush(connection);
 }
+
+} // namespace qt

@@ -16,6 +16,8 @@
 class QWidget;
 class QWindow;
 
+namespace qt {
+
 class DrawnReport : public QObject {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ private:
     bool atomAsked_ = false;
     std::uint32_t atom_ = 0;
 };
+
+} // namespace qt

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+namespace qt {
+
 FormWindow::FormWindow(TForm &form) : QWidget(nullptr, Qt::Window), form_(form) {
     // The scroll area fills the client area by hand: a layout would ask it
     // for a size hint, which loads the desktop font only to measure it.
@@ -247,3 +249,5 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) fitOuterSize(false);
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qt

@@ -12,10 +12,13 @@
 
 #include <memory>
 
-class DrawnReport;
-class FrameExtents;
 class QScrollArea;
 class TForm;
+
+namespace qt {
+
+class DrawnReport;
+class FrameExtents;
 
 class FormWindow : public QWidget, public FormPeer {
     Q_OBJECT
@@ -86,3 +89,5 @@ private:
     int fitRequests_ = 0;
     QSize lastFitRequest_;
 };
+
+} // namespace qt

@@ -1,5 +1,7 @@
 #include "qt/key_input.h"
 
+namespace qt {
+
 TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers) {
     return {bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier),
             bool(modifiers & Qt::AltModifier)};
@@ -27,3 +29,5 @@ TKey dialogKeyOf(int key) {
         return TKey::other;
     }
 }
+
+} // namespace qt

@@ -6,9 +6,13 @@
 
 #include <Qt>
 
+namespace qt {
+
 // Shift, Ctrl and Alt as held; the numeric keypad's flag is not a modifier.
 TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
 
 // Enter (either), Escape or an arrow; Tab and Shift+Tab (Backtab) are Tab;
 // any other key is TKey::other.
 TKey dialogKeyOf(int key);
+
+} // namespace qt

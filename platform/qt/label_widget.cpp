@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace qt {
+
 namespace {
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
@@ -66,3 +68,5 @@ void LabelWidget::paintEvent(QPaintEvent *) {
     painter.setPen(toQColor(label_.Font().color));
     painter.drawText(rect(), textFlags, painted_);
 }
+
+} // namespace qt

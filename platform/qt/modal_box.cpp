@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace qt {
+
 namespace {
 
 QMargins frameOf(const QWidget *window) {
@@ -182,3 +184,5 @@ void showErrorBox(QWidget *owner, const QString &caption, const QString &message
     TErrorBox box(owner, caption, message);
     box.run();
 }
+
+} // namespace qt

@@ -12,6 +12,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace qt {
+
 class TWrappedText;
 
 class TModalBox : public QDialog {
@@ -85,3 +88,5 @@ public:
 // Show the box modally and return when it is closed.
 void showMessageBox(QWidget *owner, const QString &caption, const QString &text);
 void showErrorBox(QWidget *owner, const QString &caption, const QString &message);
+
+} // namespace qt

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+namespace qt {
+
 namespace {
 
 // The desktop's colour of an index, as the palette has it: the nearest role.
@@ -58,3 +60,5 @@ QColor toQColor(TColor color) {
     if (isDesktopColor(color)) return desktopColor(desktopColorIndex(color));
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
+
+} // namespace qt

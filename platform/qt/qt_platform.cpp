@@ -30,6 +30,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace qt {
+
 namespace {
 
 // What the first paint need not wait for waits at most this long.
@@ -161,3 +163,5 @@ void QtPlatform::installTerminationSignals() {
         quit();
     });
 }
+
+} // namespace qt

@@ -12,6 +12,9 @@
 #include <memory>
 
 class QApplication;
+
+namespace qt {
+
 class SettingsWatcher;
 
 class QtPlatform : public FormsPlatform {
@@ -53,3 +56,5 @@ private:
     std::unique_ptr<QApplication> qapp_;
     SettingsWatcher *settingsWatcher_ = nullptr;
 };
+
+} // namespace qt

@@ -1,5 +1,7 @@
 #include "qt/widget_of.h"
 
+namespace qt {
+
 namespace {
 
 // The widget on the control's form's surface that is the control's peer.
@@ -37,3 +39,5 @@ QWidget *widgetOf(const TControl &control) {
     if (QWidget *button = peerWidget<ButtonWidget>(control)) return button;
     return peerWidget<BevelWidget>(control);
 }
+
+} // namespace qt

@@ -13,9 +13,13 @@
 #include "qt/form_window.h"
 #include "qt/label_widget.h"
 
+namespace qt {
+
 FormWindow *widgetOf(const TForm &form);
 LabelWidget *widgetOf(const TLabel &label);
 ButtonWidget *widgetOf(const TButton &button);
 BevelWidget *widgetOf(const TBevel &bevel);
 // Any control's widget.
 QWidget *widgetOf(const TControl &control);
+
+} // namespace qt

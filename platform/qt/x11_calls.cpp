@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace qt {
+
 namespace {
 
 template <class Function> void take(void *library, const char *name, Function &function) {
@@ -33,3 +35,5 @@ const X11Calls &x11Calls() {
     }();
     return calls;
 }
+
+} // namespace qt

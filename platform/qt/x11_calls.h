@@ -8,6 +8,8 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+namespace qt {
+
 // They are taken from the copies of the libraries the plug-in has already
 // loaded, not linked into the program: a library linked into the program
 // joins every symbol lookup the start-up makes, which costs more than all
@@ -39,3 +41,5 @@ struct X11Calls {
 
 // Looked up once, at the first call.
 const X11Calls &x11Calls();
+
+} // namespace qt

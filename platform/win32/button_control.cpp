@@ -4,6 +4,8 @@
 #include "win32/gdi_objects.h"
 #include "win32/wide_text.h"
 
+namespace win32 {
+
 ButtonControl::ButtonControl(TButton &button, FormSurface &form, int id) : button_(button), form_(form) {
     window_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
                               0, form_.handle(), reinterpret_cast<HMENU>(INT_PTR(id)),
@@ -66,3 +68,5 @@ LRESULT CALLBACK ButtonControl::procedure(HWND window, UINT message, WPARAM wpar
     }
     return result;
 }
+
+} // namespace win32

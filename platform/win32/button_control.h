@@ -11,6 +11,8 @@
 
 class TButton;
 
+namespace win32 {
+
 class ButtonControl : public ButtonPeer, public ChildControl {
 public:
     ButtonControl(TButton &button, FormSurface &form, int id);
@@ -35,3 +37,5 @@ private:
     HWND window_ = nullptr;
     WNDPROC base_ = nullptr;
 };
+
+} // namespace win32

@@ -6,6 +6,8 @@
 #include "win32/gdi_objects.h"
 #include "win32/wide_text.h"
 
+namespace win32 {
+
 LabelControl::LabelControl(TLabel &label, FormSurface &form) : label_(label), form_(form) {
     form_.addDrawn(*this);
 }
@@ -95,3 +97,5 @@ void BevelControl::paint(HDC dc, POINT offset) const {
     for (const RECT &r : highlightRows)
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
 }
+
+} // namespace win32

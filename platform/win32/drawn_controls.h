@@ -10,6 +10,8 @@
 class TBevel;
 class TLabel;
 
+namespace win32 {
+
 class LabelControl : public LabelPeer, public DrawnControl {
 public:
     LabelControl(TLabel &label, FormSurface &form);
@@ -49,3 +51,5 @@ private:
     FormSurface &form_;
     TRect drawnAt_;
 };
+
+} // namespace win32

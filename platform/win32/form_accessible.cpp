@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace win32 {
+
 namespace {
 
 BSTR bstrOf(const std::string &text) {
@@ -260,3 +262,5 @@ void notifyLabelChanged(FormSurface &form, const TLabel &label) {
     const LONG buttons = LONG(form.form().Buttons().size());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form.handle(), OBJID_CLIENT, buttons + labelIndex + 1);
 }
+
+} // namespace win32

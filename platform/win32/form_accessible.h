@@ -9,8 +9,11 @@
 
 #include <windows.h>
 
-class FormSurface;
 class TLabel;
+
+namespace win32 {
+
+class FormSurface;
 
 // The answer to WM_GETOBJECT for the form's client area; 0 for any other
 // object, which the system then answers itself.
@@ -18,3 +21,5 @@ LRESULT formAccessibleObject(FormSurface &form, WPARAM wparam, LPARAM lparam);
 
 // Tells listening clients that a label's text changed.
 void notifyLabelChanged(FormSurface &form, const TLabel &label);
+
+} // namespace win32

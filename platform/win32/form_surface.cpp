@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace win32 {
+
 namespace {
 
 const wchar_t childControlProperty[] = L"CashregChildControl";
@@ -38,3 +40,5 @@ bool FormSurface::assistiveClientListens() const {
     BOOL running = FALSE;
     return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
+
+} // namespace win32

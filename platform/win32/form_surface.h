@@ -14,6 +14,8 @@ class TButton;
 class TControl;
 class TForm;
 
+namespace win32 {
+
 // A control drawn on the form's surface rather than shown as a window of
 // its own: a label or a bevel.
 class DrawnControl {
@@ -74,3 +76,5 @@ protected:
     int scrollX_ = 0;
     int scrollY_ = 0;
 };
+
+} // namespace win32

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace win32 {
+
 namespace {
 
 const wchar_t windowClassName[] = L"TFormWindow";
@@ -362,3 +364,5 @@ void FormWindow::scrolled(int bar, WPARAM request) {
     else
         scrollTo(scrollX_, position);
 }
+
+} // namespace win32

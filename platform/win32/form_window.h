@@ -19,6 +19,8 @@ class TButton;
 class TForm;
 class TLabel;
 
+namespace win32 {
+
 class FormWindow : public FormPeer, public FormSurface {
 public:
     FormWindow(TForm &form, HWND owner);
@@ -77,3 +79,5 @@ private:
     bool updatingScrollBars_ = false;
     bool restoreToStoredPlace_ = false;
 };
+
+} // namespace win32

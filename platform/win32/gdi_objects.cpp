@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+namespace win32 {
+
 COLORREF toColorRef(TColor color) {
     if (isDesktopColor(color)) return GetSysColor(desktopColorIndex(color));
     return COLORREF(color & 0x00FFFFFF);
@@ -38,3 +40,5 @@ SIZE textExtent(HDC dc, HFONT font, const wchar_t *text, int length) {
     SelectObject(dc, old);
     return size;
 }
+
+} // namespace win32

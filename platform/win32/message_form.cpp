@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace win32 {
+
 namespace {
 
 const wchar_t windowClassName[] = L"TMessageForm";
@@ -149,3 +151,5 @@ void showMessageForm(HWND owner, const std::wstring &caption, const std::wstring
     DeleteObject(font);
     if (owner) SetForegroundWindow(owner);
 }
+
+} // namespace win32

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace win32 {
+
 namespace {
 
 const wchar_t applicationClassName[] = L"TApplication";
@@ -139,3 +141,5 @@ void Win32Platform::showError(TForm *owner, const std::string &caption, const st
     }
     if (reportTo) SetForegroundWindow(reportTo);
 }
+
+} // namespace win32

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+namespace win32 {
+
 class Win32Platform : public FormsPlatform {
 public:
     Win32Platform();
@@ -33,3 +35,5 @@ public:
 private:
     HWND applicationWindow_ = nullptr;
 };
+
+} // namespace win32

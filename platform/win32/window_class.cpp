@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+namespace win32 {
+
 const wchar_t *registeredClass(const WindowClass &windowClass) {
     // The message loop's thread alone makes windows.
     static std::set<std::wstring> registered;
@@ -22,3 +24,5 @@ const wchar_t *registeredClass(const WindowClass &windowClass) {
     }
     return windowClass.name;
 }
+
+} // namespace win32

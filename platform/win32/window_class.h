@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace win32 {
+
 struct WindowClass {
     const wchar_t *name;
     WNDPROC procedure;
@@ -19,3 +21,5 @@ struct WindowClass {
 
 // The class's name, once it is registered.
 const wchar_t *registeredClass(const WindowClass &windowClass);
+
+} // namespace win32

@@ -15,7 +15,7 @@
 namespace {
 
 QRgb rgb(TColor c) {
-    return toQColor(c).rgb();
+    return qt::toQColor(c).rgb();
 }
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
     void emptyLabelsAreOneSpaceWide() {
         RegisterFixture r;
         QCOMPARE(r.text("lchange"), QString());
-        const QFontMetrics metrics(toQFont(r.label("lchange")->Font()));
+        const QFontMetrics metrics(qt::toQFont(r.label("lchange")->Font()));
         QCOMPARE(r.labelWidget("lchange")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
         QCOMPARE(r.labelWidget("ltendered")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
     }
@@ -138,7 +138,7 @@ private slots:
 
     void labelWidensAndShrinksWithItsText() {
         RegisterFixture r;
-        LabelWidget *change = r.labelWidget("lchange");
+        qt::LabelWidget *change = r.labelWidget("lchange");
         const int spaceWidth = change->width();
         r.click("one zero zero change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$100.00"));
@@ -162,7 +162,7 @@ private slots:
                 return false;
             }
         } counter;
-        LabelWidget *count = r.labelWidget("lburgernum");
+        qt::LabelWidget *count = r.labelWidget("lburgernum");
         QTest::qWait(20);
         count->installEventFilter(&counter);
         r.click("f f f");
@@ -177,7 +177,7 @@ private slots:
     void bevelIsALoweredOutlineWithAnUnpaintedInside() {
         RegisterFixture r;
         QWidget *bevel = r.widget("Bevel6");
-        QVERIFY(qobject_cast<BevelWidget *>(bevel));
+        QVERIFY(qobject_cast<qt::BevelWidget *>(bevel));
         QCOMPARE(bevel->size(), QSize(129, 41));
         const QImage surface = r.window()->surface()->grab().toImage();
         const QPoint o = bevel->pos();
@@ -201,8 +201,8 @@ private slots:
     void dollarSignIsPaintedOverTheTenderedText() {
         RegisterFixture r;
         r.click("eight eight eight");
-        LabelWidget *dollar = r.labelWidget("Label4");
-        LabelWidget *tendered = r.labelWidget("ltendered");
+        qt::LabelWidget *dollar = r.labelWidget("Label4");
+        qt::LabelWidget *tendered = r.labelWidget("ltendered");
         QVERIFY(dollar->geometry().right() >= tendered->x());
         const QImage surface = r.window()->surface()->grab().toImage();
         const QImage dollarAlone = dollar->grab().toImage();
@@ -219,7 +219,8 @@ private slots:
         for (qsizetype k = 0; k < children.size(); ++k) {
             if (qobject_cast<QPushButton *>(children[k]))
                 firstButton = std::min(firstButton, k);
-            else if (qobject_cast<LabelWidget *>(children[k]) || qobject_cast<BevelWidget *>(children[k]))
+            else if (qobject_cast<qt::LabelWidget *>(children[k]) ||
+                     qobject_cast<qt::BevelWidget *>(children[k]))
                 lastDrawn = k;
         }
         QVERIFY(lastDrawn >= 0);

@@ -167,7 +167,7 @@ private:
         const QString text = keyText(key);
         QString pressed;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (auto *button = qobject_cast<ButtonWidget *>(target))
+            if (auto *button = qobject_cast<qt::ButtonWidget *>(target))
                 pressed = QString::fromStdString(button->button().Name());
         } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
             pressed = keypadNames[key - Qt::Key_0];

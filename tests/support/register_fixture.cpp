@@ -59,7 +59,7 @@ void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const
 QString focusedControlName() {
     QWidget *focus = QApplication::focusWidget();
     if (!focus) return {};
-    if (auto *button = qobject_cast<ButtonWidget *>(focus))
+    if (auto *button = qobject_cast<qt::ButtonWidget *>(focus))
         return QString::fromStdString(button->button().Name());
     return focus->objectName();
 }
@@ -73,7 +73,7 @@ QString measuredLabelText(const QString &caption) {
 }
 
 QSize labelSizeFor(const QString &caption, const TFont &font) {
-    const QFontMetrics metrics(toQFont(font));
+    const QFontMetrics metrics(qt::toQFont(font));
     const QString shown = measuredLabelText(caption);
     return {metrics.horizontalAdvance(shown), metrics.size(Qt::TextSingleLine, shown).height()};
 }

@@ -17,7 +17,7 @@ public:
 
     TCashreg &form() { return *form_; }
     // The window that shows the form.
-    FormWindow *window() const { return widgetOf(*form_); }
+    qt::FormWindow *window() const { return qt::widgetOf(*form_); }
 
     // The form's controls by name; a name the form does not have stops the
     // test.
@@ -25,9 +25,9 @@ public:
     TButton *button(const QString &name) const;
     TLabel *label(const QString &name) const;
     // The widgets that show them.
-    QWidget *widget(const QString &name) const { return widgetOf(*control(name)); }
-    ButtonWidget *buttonWidget(const QString &name) const { return widgetOf(*button(name)); }
-    LabelWidget *labelWidget(const QString &name) const { return widgetOf(*label(name)); }
+    QWidget *widget(const QString &name) const { return qt::widgetOf(*control(name)); }
+    qt::ButtonWidget *buttonWidget(const QString &name) const { return qt::widgetOf(*button(name)); }
+    qt::LabelWidget *labelWidget(const QString &name) const { return qt::widgetOf(*label(name)); }
 
     // The label's text as stored.
     QString text(const QString &labelName) const;
