@@ -59,7 +59,7 @@ int main(int argc, char **argv) {
         qputenv("QT_FONT_DPI", "120");
     else
         useOffscreenPlatform();
-    TApplication application(std::make_unique<QtPlatform>(argv[0]));
+    TApplication application(std::make_unique<qt::QtPlatform>(argv[0]));
     if (baseline) {
         BaselineWindow window;
         window.show();

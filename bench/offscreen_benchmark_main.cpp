@@ -10,7 +10,7 @@
 
 int main(int argc, char **argv) {
     useOffscreenPlatform();
-    TApplication application(std::make_unique<QtPlatform>(argv[0]));
+    TApplication application(std::make_unique<qt::QtPlatform>(argv[0]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,7 +26,7 @@ void settle() {
 RegisterScene::RegisterScene() {
     rtl::setCurrentRegionalSettings(rtl::RegionalSettings{"$", 0, 0, ",", "."});
     form_ = std::make_unique<TCashreg>(Application);
-    widgetOf(*form_)->show();
+    qt::widgetOf(*form_)->show();
     for (int i = 0; i < 10; ++i)
         settle();
 }
@@ -43,6 +43,8 @@ TButton &RegisterScene::button(const char *name) const {
 void RegisterScene::press(TButton &button) {
     // Qt's click of the button's widget, as a mouse click ends: the push
     // button's signal runs the press through the framework.
-    static_cast<QAbstractButton *>(widgetOf(button))->click();
+    QAbstractButton *&widget = widgets_[&button];
+    if (!widget) widget = qt::widgetOf(button);
+    widget->click();
     settle();
 }

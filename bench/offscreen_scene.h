@@ -3,8 +3,10 @@
 // repainted.
 #pragma once
 
+#include <map>
 #include <memory>
 
+class QAbstractButton;
 class TApplication;
 class TButton;
 class TCashreg;
@@ -31,4 +33,7 @@ public:
 
 private:
     std::unique_ptr<TCashreg> form_;
+    // Each pressed button's widget, found once: the search among the
+    // window's widgets is the harness's, not the click's.
+    std::map<const TButton *, QAbstractButton *> widgets_;
 };

@@ -15,7 +15,7 @@
 #include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) int cashreg_main(int, char **argv) {
-    TApplication application(std::make_unique<QtPlatform>(argv[0]));
+    TApplication application(std::make_unique<qt::QtPlatform>(argv[0]));
     try {
         Application->Initialize();
         Application->CreateForm(Cashreg);

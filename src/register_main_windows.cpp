@@ -14,13 +14,13 @@
 #include <string>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    TApplication application(std::make_unique<Win32Platform>());
+    TApplication application(std::make_unique<win32::Win32Platform>());
     try {
         Application->Initialize();
         Application->CreateForm(Cashreg);
     } catch (const EFormDescriptionError &e) {
         // A program without a console says so in a box.
-        const std::wstring text = L"The register window cannot be built: " + toWide(e.what());
+        const std::wstring text = L"The register window cannot be built: " + win32::toWide(e.what());
         MessageBoxW(nullptr, text.c_str(), L"cashreg", MB_OK | MB_ICONSTOP);
         return 1;
     }

@@ -4,7 +4,9 @@
 #include "forms/dispatch.h"
 #include "forms/error_text.h"
 #include "forms/form.h"
+#include "forms/modal_state.h"
 #include "rtl/exceptions.h"
+#include "rtl/regional_settings.h"
 
 TApplication *Application = nullptr;
 
@@ -22,6 +24,9 @@ TApplication::TApplication(std::unique_ptr<FormsPlatform> platform) : platform_(
         titleFromProgramPath(p.programFilePath(), [&p](std::string_view text) { return p.lowerCase(text); });
     Application = this;
     setExceptionReport(reportToApplication);
+    // Read once before any form is made; the platform has them read again
+    // whenever the system announces a change.
+    rtl::reloadRegionalSettings();
 }
 
 TApplication::~TApplication() {
@@ -57,7 +62,10 @@ TForm *TApplication::boxOwner() const {
     return mainForm_ && mainForm_->peer().showing() ? mainForm_ : nullptr;
 }
 
+// The framework holds the modal state while a box is open, whichever
+// platform shows it.
 void TApplication::ShowMessage(const std::string &text) {
+    const ModalBoxOpen open;
     platform_->showMessage(boxOwner(), title_, text);
 }
 
@@ -74,6 +82,7 @@ void TApplication::ShowException(std::exception_ptr exception) {
     } catch (...) {
         message = "An exception of an unknown kind was raised";
     }
+    const ModalBoxOpen open;
     platform_->showError(boxOwner(), title_, errorBoxText(message));
 }
 

@@ -2,8 +2,7 @@
 
 #include "forms/description_reader.h"
 
-TBevel::TBevel(const ControlSite &site)
-    : TControl(site), peer_(site.platform.createBevelPeer(*this, site.formPeer)) {}
+TBevel::TBevel(const ControlSite &site) : TControl(site), peer_(site.formPeer.createBevelPeer(*this)) {}
 
 TBevel::~TBevel() = default;
 

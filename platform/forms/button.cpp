@@ -1,8 +1,8 @@
 #include "forms/button.h"
 
+#include "forms/accelerator_text.h"
 #include "forms/description_reader.h"
 #include "forms/dispatch.h"
-#include "forms/modal_state.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ std::string acceleratorOf(const std::string &caption) {
 
 } // namespace
 
-TButton::TButton(const ControlSite &site)
-    : TControl(site), peer_(site.platform.createButtonPeer(*this, site.formPeer)) {}
+TButton::TButton(const ControlSite &site) : TControl(site), peer_(site.formPeer.createButtonPeer(*this)) {}
 
 TButton::~TButton() = default;
 
@@ -33,11 +32,16 @@ void TButton::setCaption(const std::string &caption) {
     caption_ = caption;
     accelerator_ = acceleratorOf(caption_);
     peer_->captionChanged();
+    if (spokenName_.empty()) peer_->spokenTextChanged();
 }
 
 void TButton::setSpokenName(const std::string &name) {
     spokenName_ = name;
-    peer_->spokenNameChanged();
+    peer_->spokenTextChanged();
+}
+
+std::string TButton::SpokenText() const {
+    return spokenName_.empty() ? shownCaption(caption_) : spokenName_;
 }
 
 void TButton::setFont(const TFont &font) {
@@ -46,10 +50,6 @@ void TButton::setFont(const TFont &font) {
 }
 
 void TButton::Click() {
-    // While a box is open the window system keeps clicks and keys from the
-    // window; a press that comes another way, such as an assistive client's
-    // action, is refused here in the same way.
-    if (modalBoxOpen()) return;
     dispatchEvent([this] {
         if (OnClick) OnClick(this);
     });

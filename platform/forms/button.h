@@ -23,9 +23,12 @@ public:
 
     // What an assistive client calls the button when its caption alone
     // does not say what it does ("Add Chunder Burger" for a "+"); empty:
-    // the caption, its accelerator's "&" left out.
+    // the caption says it.
     const std::string &SpokenName() const { return spokenName_; }
     void setSpokenName(const std::string &name);
+    // What an assistive client calls the button: its spoken name, or else
+    // its caption as shown (its accelerator's "&" left out).
+    std::string SpokenText() const;
 
     // The character (UTF-8) after the first "&" of the caption, when there
     // is one that is not the caption's last character; otherwise empty.
@@ -40,9 +43,9 @@ public:
     int TabOrder = 0;
     TNotifyEvent OnClick;
 
-    // The one press through the framework: runs the bound handler, as a
-    // mouse click, Enter, Space and a claimed accelerator do; refused while
-    // a box is open.
+    // Presses the button: runs the bound handler through dispatch. The
+    // user's presses come through FormInput, which refuses them while a
+    // box is open.
     void Click();
 
     bool Focused() const { return peer_->focused(); }

@@ -13,6 +13,8 @@ void TControl::setBounds(int left, int top, int width, int height) {
 
 void TControl::placeAt(const TRect &bounds) {
     if (bounds == bounds_) return;
+    const TRect before = bounds_;
     bounds_ = bounds;
     peer().boundsChanged();
+    container_.controlPlaced(before, bounds_);
 }

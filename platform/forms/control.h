@@ -9,15 +9,24 @@
 
 class ControlPeer;
 class FormPeer;
-class FormsPlatform;
 class TForm;
 
-// Where a control is created: on a form, whose peer its own peer joins,
-// made by the form's platform.
+// What a control tells the form it stands on: its bounds changed, from one
+// rectangle to another.
+class ControlContainer {
+public:
+    virtual void controlPlaced(const TRect &before, const TRect &after) = 0;
+
+protected:
+    ~ControlContainer() = default;
+};
+
+// Where a control is created: on a form, which is told where it stands, and
+// whose peer makes the control's.
 struct ControlSite {
     TForm &form;
+    ControlContainer &container;
     FormPeer &formPeer;
-    FormsPlatform &platform;
 };
 
 class TControl : public TObject {
@@ -36,13 +45,17 @@ public:
 
     virtual ControlPeer &peer() const = 0;
 
+    // The form's colour changed; a control that takes it shows the new one.
+    virtual void parentColorChanged() {}
+
 protected:
-    explicit TControl(const ControlSite &site) : owner_(site.form) {}
-    // Stores the bounds and tells the peer, when they changed.
+    explicit TControl(const ControlSite &site) : owner_(site.form), container_(site.container) {}
+    // Stores the bounds and tells the peer, and the form, when they changed.
     void placeAt(const TRect &bounds);
 
 private:
     TForm &owner_;
+    ControlContainer &container_;
     std::string name_;
     TRect bounds_;
 };

@@ -3,7 +3,6 @@
 // itself to the list in control_classes.cpp.
 #pragma once
 
-#include "forms/colors.h"
 #include "forms/control.h"
 #include "forms/font.h"
 
@@ -13,11 +12,11 @@ class DescriptionReader;
 struct DescriptionObject;
 
 // What a control takes from the form it is read into, unless it stores its
-// own: the place it is created on, the form's font and colour.
+// own: the place it is created on and the form's font. (Its colour it reads
+// from the form while it takes the form's.)
 struct ControlParent {
     ControlSite site;
     TFont font;
-    TColor color;
 };
 
 struct ControlClass {

@@ -1,5 +1,7 @@
 #include "forms/description_reader.h"
 
+#include <cstdint>
+
 void DescriptionReader::fail(int line, const std::string &what) const {
     throw EFormDescriptionError(source_, line, what);
 }
@@ -41,8 +43,11 @@ void DescriptionReader::expect(const DescriptionProperty &p,
     fail(p.line, "'" + v + "' is not a supported value for '" + p.name + "'");
 }
 
+// A number is the colour's stored value, written as an unsigned or a signed
+// 32-bit integer (a desktop colour, with its top bit set, is negative then).
 TColor DescriptionReader::color(const DescriptionProperty &p) const {
-    if (p.value.kind == DescriptionValue::Kind::Integer) return TColor(integer(p, 0, 0xFFFFFFFFLL));
+    if (p.value.kind == DescriptionValue::Kind::Integer)
+        return TColor(std::uint32_t(integer(p, -0x80000000LL, 0xFFFFFFFFLL)));
     const auto c = colorByName(identifier(p));
     if (!c) fail(p.line, "'" + p.value.text + "' is not a known colour");
     return *c;

@@ -36,10 +36,39 @@ void TForm::setCaption(const std::string &caption) {
 void TForm::setColor(TColor color) {
     color_ = color;
     peer_->colorChanged();
+    for (const auto &control : controls_)
+        control->parentColorChanged();
 }
 
 void TForm::addControl(std::unique_ptr<TControl> control) {
     controls_.push_back(std::move(control));
+}
+
+// Once loaded, a control that grows past the extent widens it at once; one
+// that stood at its edge and moved in may narrow it, so it is measured again.
+void TForm::controlPlaced(const TRect &before, const TRect &after) {
+    if (!loaded_) return;
+    const int right = after.left + after.width;
+    const int bottom = after.top + after.height;
+    if (before.left + before.width < extent_.width && before.top + before.height < extent_.height) {
+        if (right <= extent_.width && bottom <= extent_.height) return;
+        extent_ = {std::max(extent_.width, right), std::max(extent_.height, bottom)};
+        peer_->extentChanged();
+        return;
+    }
+    measureExtent();
+}
+
+void TForm::measureExtent() {
+    TSize extent;
+    for (const auto &control : controls_) {
+        const TRect &b = control->BoundsRect();
+        extent.width = std::max(extent.width, b.left + b.width);
+        extent.height = std::max(extent.height, b.top + b.height);
+    }
+    if (extent == extent_) return;
+    extent_ = extent;
+    if (loaded_) peer_->extentChanged();
 }
 
 std::vector<TButton *> TForm::Buttons() const {

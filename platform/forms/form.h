@@ -1,9 +1,9 @@
-// A top-level window built from a form description: navy (or whatever its
-// colour) client, controls at their stored places, scroll bars when the
-// controls reach past the client area. The form keeps its controls and their
-// focus order, and answers the keys of a dialog: Tab and the arrows move the
-// focus, Enter presses the focused button, and a typed character presses
-// the button whose accelerator it is.
+// A top-level window built from a form description: a client in the form's
+// colour, controls at their stored places, scroll bars when the controls
+// reach past the client area. The form keeps its controls, their focus
+// order and how far they reach, and answers the keys of a dialog: Tab and
+// the arrows move the focus, Enter presses the focused button, and a typed
+// character presses the button whose accelerator it is.
 #pragma once
 
 #include "forms/colors.h"
@@ -48,7 +48,7 @@ struct TPublished {
 // that no control claims it.
 using TDialogCharEvent = std::function<void(TObject *Sender, std::string &Char)>;
 
-class TForm : public TObject {
+class TForm : public TObject, private ControlContainer {
 public:
     explicit TForm(FormsPlatform &platform);
     ~TForm() override;
@@ -65,10 +65,9 @@ public:
     const std::string &Name() const { return name_; }
     void setName(std::string name);
 
-    // Asks the window to close; Closed() follows once it has.
+    // Asks the window to close; for the main form that ends the program once
+    // it has.
     void Close() { peer_->close(); }
-    // The window has closed; for the main form that ends the program.
-    void Closed();
     void setClosedHook(std::function<void()> hook) { closedHook_ = std::move(hook); }
 
     // Stored window position and outer size (frame and title bar included).
@@ -98,14 +97,10 @@ public:
     // the end; from none, the first (or the last).
     TButton *FindNextControl(const TButton *from, bool forward) const;
 
-    // A key pressed while the focused button (none: the form itself) took
-    // none of it. Returns whether the dialog behaviour used it.
-    bool KeyDown(TButton *focused, TKey key, TShiftState shift);
-    // A typed character nothing took: unless Ctrl is held, or it is the
-    // window menu's Alt+Space, it goes through OnDialogChar and is then
-    // offered to the buttons in description order; the first whose
-    // accelerator it is (case aside) is pressed. Returns whether one was.
-    bool DialogChar(const std::string &character, TShiftState shift);
+    // How far the controls reach on the surface: the largest right and
+    // bottom edges. Kept from the end of loading on; the peer is told when
+    // it changes.
+    TSize Extent() const { return extent_; }
 
     // Has a listening screen reader say the text that wording() returns,
     // once, without showing anything or moving the focus. When none listens
@@ -117,11 +112,26 @@ public:
     FormPeer &peer() const { return *peer_; }
     FormsPlatform &platform() const { return platform_; }
     // Where the form's controls are created.
-    ControlSite site() { return {*this, *peer_, platform_}; }
+    ControlSite site() { return {*this, *this, *peer_}; }
 
 private:
     friend class FormLoader;
+    friend class FormInput;
+    // A key pressed while the focused button (none: the form itself) took
+    // none of it. Returns whether the dialog behaviour used it.
+    bool KeyDown(TButton *focused, TKey key, TShiftState shift);
+    // A typed character nothing took: unless Ctrl is held, or it is the
+    // window menu's Alt+Space, it goes through OnDialogChar and is then
+    // offered to the buttons in description order; the first whose
+    // accelerator it is (case aside) is pressed. Returns whether one was.
+    bool DialogChar(const std::string &character, TShiftState shift);
+    // The window has closed.
+    void Closed();
+
     void addControl(std::unique_ptr<TControl> control);
+    void controlPlaced(const TRect &before, const TRect &after) override;
+    // The extent from every control, and the peer told when it changed.
+    void measureExtent();
     // Once, after the description is read: the form's font follows the
     // display's pixels per inch; when the zero of that font no longer
     // measures the stored text height, every control is rescaled by its
@@ -136,6 +146,9 @@ private:
     TRect designBounds_;
     TColor color_ = clBtnFace;
     TFont font_;
+    // Loaded: every control is read and scaled, and the extent is kept.
+    bool loaded_ = false;
+    TSize extent_;
     std::function<void()> closedHook_;
     // After the state, so that the peer is made once the state it reads
     // exists; the controls (and their peers) after the peer, so that they

@@ -1,5 +1,7 @@
 #include "forms/form_description.h"
 
+#include "rtl/unicode_text.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -122,6 +124,12 @@ private:
             const auto [end, ec] = std::from_chars(first, v.data() + v.size(), value.integer);
             if (ec != std::errc() || end != v.data() + v.size())
                 fail("'" + std::string(v) + "' is not a valid integer");
+        } else if (v.front() == '$') {
+            // Hexadecimal, as a colour is often written: $00800000.
+            value.kind = DescriptionValue::Kind::Integer;
+            const auto [end, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), value.integer, 16);
+            if (v.size() < 2 || ec != std::errc() || end != v.data() + v.size() || value.integer < 0)
+                fail("'" + std::string(v) + "' is not a valid integer");
         } else if (isIdentifier(v, false)) {
             value.kind = DescriptionValue::Kind::Identifier;
             value.text = v;
@@ -158,30 +166,12 @@ private:
                 if (ec != std::errc() || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
                     fail("'" + std::string(v) + "' has a bad character code");
                 i = size_t(end - v.data());
-                appendUtf8(out, code);
+                rtl::appendUtf8(out, code);
             } else {
                 fail("'" + std::string(v) + "' is not a valid string");
             }
         }
         return out;
-    }
-
-    static void appendUtf8(std::string &out, unsigned c) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
     }
 
     std::string_view text_;

@@ -2,8 +2,8 @@
 //   object Name: TClass
 //     Property = value
 //   end
-// blocks, values being integers, 'quoted' strings (with #nnn character
-// codes), identifiers and [sets].
+// blocks, values being integers (decimal, or hexadecimal after "$"),
+// 'quoted' strings (with #nnn character codes), identifiers and [sets].
 #pragma once
 
 #include "rtl/exceptions.h"

@@ -78,8 +78,7 @@ private:
         if (!names_.insert(o.name).second) reader_.fail(o.line, "a second component named '" + o.name + "'");
         const ControlClass *controlClass = findControlClass(o.className);
         if (!controlClass) reader_.fail(o.line, "unknown class '" + o.className + "'");
-        std::unique_ptr<TControl> control =
-            controlClass->read(o, reader_, {form_.site(), form_.Font(), form_.Color()});
+        std::unique_ptr<TControl> control = controlClass->read(o, reader_, {form_.site(), form_.Font()});
         control->setName(o.name);
         TControl &added = *control;
         form_.addControl(std::move(control));
@@ -139,6 +138,8 @@ void TForm::loadDescriptionText(std::string_view text, const std::string &source
     // Once scaled, each control takes its final size and font.
     for (const auto &[control, controlClass] : loader.read_)
         if (controlClass->loaded) controlClass->loaded(*control, font_);
+    measureExtent();
+    loaded_ = true;
     peer_->loaded();
 
     if (OnCreate) dispatchEvent([this] { OnCreate(this); });

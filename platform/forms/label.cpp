@@ -2,12 +2,12 @@
 
 #include "forms/accelerator_text.h"
 #include "forms/description_reader.h"
+#include "forms/form.h"
 
 #include <optional>
 
 TLabel::TLabel(const ControlSite &site, Creation creation)
-    : TControl(site), loading_(creation == Creation::loading),
-      peer_(site.platform.createLabelPeer(*this, site.formPeer)) {
+    : TControl(site), loading_(creation == Creation::loading), peer_(site.formPeer.createLabelPeer(*this)) {
     fitToText();
 }
 
@@ -32,9 +32,24 @@ void TLabel::setSpokenDescription(const std::string &description) {
     peer_->spokenDescriptionChanged();
 }
 
+TColor TLabel::Color() const {
+    return parentColor_ ? Owner().Color() : color_;
+}
+
 void TLabel::setColor(TColor color) {
     color_ = color;
+    parentColor_ = false;
     peer_->colorChanged();
+}
+
+void TLabel::setParentColor(bool parentColor) {
+    if (parentColor == parentColor_) return;
+    parentColor_ = parentColor;
+    peer_->colorChanged();
+}
+
+void TLabel::parentColorChanged() {
+    if (parentColor_) peer_->colorChanged();
 }
 
 void TLabel::setFont(const TFont &font) {
@@ -90,7 +105,10 @@ std::unique_ptr<TControl> readLabel(const DescriptionObject &o, const Descriptio
             r.unknownProperty(o, p);
     }
     label->setFont(parentFont ? parent.font : font);
-    label->setColor(parentColor || !color ? parent.color : *color);
+    // Stored, ParentColor comes after Color and has the last word; with
+    // neither, the label takes the form's colour.
+    if (color) label->setColor(*color);
+    label->setParentColor(parentColor);
     label->setCaption(caption);
     // The stored size is a measurement; the label takes its text's.
     label->setBounds(b.left.value_or(0), b.top.value_or(0), 0, 0);

@@ -1,5 +1,6 @@
 // A text on the form's surface: sized to its text in its own font, left and
-// top edges fixed, filled with its colour, drawn as plain text.
+// top edges fixed, filled with its colour (the form's, unless it has one of
+// its own), drawn as plain text.
 #pragma once
 
 #include "forms/colors.h"
@@ -36,8 +37,12 @@ public:
     const std::string &SpokenDescription() const { return spokenDescription_; }
     void setSpokenDescription(const std::string &description);
 
-    TColor Color() const { return color_; }
+    // The form's colour while ParentColor() holds, as it does until the
+    // label is given a colour of its own.
+    TColor Color() const;
     void setColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void setParentColor(bool parentColor);
 
     const TFont &Font() const { return font_; }
     void setFont(const TFont &font);
@@ -53,6 +58,7 @@ public:
     LabelPeer &peer() const override { return *peer_; }
 
 private:
+    void parentColorChanged() override;
     void fitToText();
 
     bool loading_ = false;
@@ -60,7 +66,9 @@ private:
     std::string caption_;
     std::string shown_;
     std::string spokenDescription_;
-    TColor color_ = clNavy;
+    // A label's own colour, until it is given one: the desktop's face.
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
     TFont font_;
     // Last, so that the peer is made once the state it reads exists, and
     // goes before it.

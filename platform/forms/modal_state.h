@@ -1,7 +1,8 @@
 // The modal state: while a box is open no control of a form takes input.
-// The window system keeps clicks and keys from the other windows; a press
-// that comes another way, such as an assistive client's action, is refused
-// by the framework in the same way.
+// The application object holds it for as long as the platform shows a box;
+// the window system keeps clicks and keys from the other windows, and
+// FormInput refuses whatever comes another way, such as an assistive
+// client's press.
 #pragma once
 
 // Whether a box is open.

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <thread>
 
+namespace qt {
+
 namespace {
 
 const QString statusService = QStringLiteral("org.a11y.Bus");
@@ -213,3 +215,5 @@ void AccessibilitySetting::applyOnLateBus(bool enabled) {
                                       Q_ARG(bool, true));
     });
 }
+
+} // namespace qt

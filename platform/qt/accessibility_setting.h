@@ -30,6 +30,8 @@
 
 class QDBusConnection;
 
+namespace qt {
+
 class AccessibilitySetting : public QObject {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ private:
     QString lateBusName_;
     std::shared_ptr<Mailbox> mailbox_;
 };
+
+} // namespace qt

@@ -2,6 +2,7 @@
 
 #include "forms/button.h"
 #include "forms/label.h"
+#include "forms/peers.h"
 #include "qt/button_widget.h"
 #include "qt/form_window.h"
 #include "qt/input_order.h"
@@ -12,6 +13,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+
+namespace qt {
 
 namespace {
 
@@ -31,8 +34,8 @@ public:
 // A push button whose press through the accessible action acts at once, in
 // its turn among the keys and clicks, as a click does. Qt's own press
 // animates a click that acts a tenth of a second later, after keys typed
-// meanwhile. Its name is the spoken name, else the caption without its
-// accelerator mark.
+// meanwhile. Its name is what the framework says it is called
+// (TButton::SpokenText: the spoken name, else the caption as shown).
 class ButtonAccessible : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(ButtonWidget *button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -41,8 +44,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        const QString spoken = button()->accessibleName();
-        return spoken.isEmpty() ? withoutAcceleratorMark(button()->text()) : spoken;
+        return QString::fromStdString(button()->button().SpokenText());
     }
 
     QAccessible::State state() const override {
@@ -61,23 +63,12 @@ public:
         if (!button()->isEnabled()) return;
         QPointer<ButtonWidget> pressed = button();
         const auto press = [pressed] {
-            if (pressed) pressed->button().Click();
+            if (pressed) FormInput::buttonPressed(pressed->button());
         };
         if (InputOrder *order = InputOrder::current())
             order->pressInTurn(press);
         else
             QMetaObject::invokeMethod(pressed, press, Qt::QueuedConnection);
-    }
-
-private:
-    // "&&" stands for one "&"; a lone "&" marks the accelerator.
-    static QString withoutAcceleratorMark(const QString &caption) {
-        QString shown;
-        for (qsizetype i = 0; i < caption.size(); ++i) {
-            if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-            shown += caption[i];
-        }
-        return shown;
     }
 };
 
@@ -126,3 +117,5 @@ void registerAccessibleControls() {
     }();
     (void)registered;
 }
+
+} // namespace qt

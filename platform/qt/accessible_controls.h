@@ -4,7 +4,11 @@
 // says what the text is.
 #pragma once
 
+namespace qt {
+
 // Makes forms, buttons, labels, the spoken notice and the error box known to the
 // accessibility framework; idempotent. The application object does it once
 // Qt is up, before any of them is made.
 void registerAccessibleControls();
+
+} // namespace qt

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+namespace qt {
+
 namespace {
 
 // The icon is a PNG, which Qt reads itself; told so, with content sniffing
@@ -40,3 +42,5 @@ bool ApplicationIcon::eventFilter(QObject *, QEvent *event) {
     }
     return false;
 }
+
+} // namespace qt

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace qt {
+
 class ApplicationIcon : public QObject {
 public:
     ApplicationIcon(QObject *parent, std::chrono::milliseconds fallbackDelay);
@@ -21,3 +23,5 @@ protected:
 private:
     bool applied_ = false;
 };
+
+} // namespace qt

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace qt {
+
 BevelWidget::BevelWidget(TBevel &bevel, QWidget *surface) : QWidget(surface), bevel_(bevel) {
     setFocusPolicy(Qt::NoFocus);
     // Clicks fall through to the surface, as on a drawn frame.
@@ -35,3 +37,5 @@ void BevelWidget::paintEvent(QPaintEvent *) {
     painter.drawLine(right, 0, right, bottom);
     painter.drawLine(1, bottom, right, bottom);
 }
+
+} // namespace qt

@@ -8,6 +8,8 @@
 
 class TBevel;
 
+namespace qt {
+
 class BevelWidget : public QWidget, public BevelPeer {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ protected:
 private:
     TBevel &bevel_;
 };
+
+} // namespace qt

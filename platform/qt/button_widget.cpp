@@ -1,44 +1,20 @@
 #include "qt/button_widget.h"
 
 #include "forms/button.h"
-#include "forms/form.h"
+#include "forms/peers.h"
+#include "qt/key_input.h"
 #include "qt/qt_font.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QKeySequence>
 
-namespace {
-
-TShiftState shiftOf(Qt::KeyboardModifiers mods) {
-    return {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier), bool(mods & Qt::AltModifier)};
-}
-
-TKey dialogKey(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TKey::enter;
-    case Qt::Key_Right:
-        return TKey::right;
-    case Qt::Key_Down:
-        return TKey::down;
-    case Qt::Key_Left:
-        return TKey::left;
-    case Qt::Key_Up:
-        return TKey::up;
-    case Qt::Key_Escape:
-        return TKey::escape;
-    default:
-        return TKey::other;
-    }
-}
-
-} // namespace
+namespace qt {
 
 ButtonWidget::ButtonWidget(TButton &button, QWidget *surface) : QPushButton(surface), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { button_.Click(); });
+    connect(this, &QAbstractButton::clicked, this, [this] { FormInput::buttonPressed(button_); });
 }
 
 void ButtonWidget::boundsChanged() {
@@ -57,28 +33,48 @@ void ButtonWidget::captionChanged() {
     setShortcut(QKeySequence());
 }
 
-// Without a spoken name, Qt reads the caption out, its accelerator's "&"
-// left out.
-void ButtonWidget::spokenNameChanged() {
-    setAccessibleName(QString::fromStdString(button_.SpokenName()));
+// What an assistive client calls the button is read from the framework
+// (qt/accessible_controls.cpp); a listening client is told it changed.
+// Building the event asks for the button's interface, so with none
+// listening nothing is built.
+void ButtonWidget::spokenTextChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ButtonWidget::fontChanged() {
     setFont(toQFont(button_.Font()));
 }
 
+// Tab and Shift+Tab are the form's, like the other dialog keys: left to Qt,
+// they would move the focus along Qt's own chain before the button saw them.
+bool ButtonWidget::event(QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            TShiftState shift = shiftStateOf(key->modifiers());
+            shift.shift = shift.shift || key->key() == Qt::Key_Backtab;
+            FormInput::keyDown(button_.Owner(), TKey::tab, shift);
+            key->accept();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
+}
+
 void ButtonWidget::keyPressEvent(QKeyEvent *event) {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const TShiftState shift = shiftStateOf(event->modifiers());
     if (event->key() == Qt::Key_Space) {
         // Pressed on key down, clicked on release; with Alt it belongs to
         // the window menu.
-        if (!(mods & Qt::AltModifier)) pressSpace(event);
+        if (!shift.alt) pressSpace(event);
         event->accept();
         return;
     }
-    const TKey key = dialogKey(event->key());
+    const TKey key = dialogKeyOf(event->key());
     if (key != TKey::other) {
-        button_.Owner().KeyDown(&button_, key, shiftOf(mods));
+        FormInput::keyDown(button_.Owner(), key, shift);
         event->accept();
         return;
     }
@@ -137,3 +133,5 @@ void ButtonWidget::focusOutEvent(QFocusEvent *event) {
     QPushButton::focusOutEvent(event);
     setDefault(false);
 }
+
+} // namespace qt

@@ -1,5 +1,6 @@
-// A button on Qt: the desktop's push button. A mouse click, Enter and Space
-// end in the framework's TButton::Click(); the dialog keys go to the form.
+// A button on Qt: the desktop's push button. A mouse click and Space pass
+// the press to the framework (FormInput::buttonPressed); the dialog keys,
+// Tab among them, go to the form through FormInput::keyDown.
 #pragma once
 
 #include "forms/peers.h"
@@ -7,6 +8,8 @@
 #include <QPushButton>
 
 class TButton;
+
+namespace qt {
 
 class ButtonWidget : public QPushButton, public ButtonPeer {
     Q_OBJECT
@@ -18,7 +21,7 @@ public:
     void boundsChanged() override;
     void nameChanged() override;
     void captionChanged() override;
-    void spokenNameChanged() override;
+    void spokenTextChanged() override;
     void fontChanged() override;
     // The window's focus, whether or not the window is active.
     bool focused() const override { return window()->focusWidget() == this; }
@@ -26,10 +29,11 @@ public:
     void setFocus() override { QWidget::setFocus(Qt::TabFocusReason); }
 
     // Qt's own click of the push button is not a second way to press it: a
-    // mouse click or a key ends in TButton::Click().
+    // mouse click or a key ends in FormInput::buttonPressed.
     void click() = delete;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -47,3 +51,5 @@ private:
     // the second half of a repeat, not a new press.
     quint64 spaceReleasedAt_ = 0;
 };
+
+} // namespace qt

@@ -6,6 +6,8 @@
 #include "qt/x11_calls.h"
 #endif
 
+namespace qt {
+
 bool requestDetectableAutoRepeat() {
 #if QT_CONFIG(xcb)
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -33,3 +35,5 @@ bool requestDetectableAutoRepeat() {
     return false;
 #endif
 }
+
+} // namespace qt

@@ -1,6 +1,8 @@
 // Held keys on an X display, reported as the keyboard really goes.
 #pragma once
 
+namespace qt {
+
 // By default an X server repeats a held key as pairs of a release and a
 // press. Qt tells such a pair from a real release followed by a real press
 // only by finding the press already queued behind the release, which often
@@ -10,3 +12,5 @@
 // program sees is a real one. Does nothing off X or without the server's
 // keyboard extension; whether it was asked.
 bool requestDetectableAutoRepeat();
+
+} // namespace qt

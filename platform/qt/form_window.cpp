@@ -2,11 +2,16 @@
 
 #include "forms/button.h"
 #include "forms/form.h"
+#include "qt/bevel_widget.h"
 #include "qt/button_widget.h"
+#include "qt/drawn_report.h"
 #include "qt/frame_extents.h"
+#include "qt/key_input.h"
+#include "qt/label_widget.h"
 #include "qt/qt_colors.h"
 #include "qt/spoken_notice.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -15,6 +20,8 @@
 #include <QWindow>
 
 #include <algorithm>
+
+namespace qt {
 
 FormWindow::FormWindow(TForm &form) : QWidget(nullptr, Qt::Window), form_(form) {
     // The scroll area fills the client area by hand: a layout would ask it
@@ -30,10 +37,30 @@ FormWindow::FormWindow(TForm &form) : QWidget(nullptr, Qt::Window), form_(form) 
     surface_->setAutoFillBackground(true);
     scrollArea_->setWidget(surface_);
     scrollArea_->viewport()->setAutoFillBackground(true);
+    drawnReport_ = new DrawnReport(this, surface_);
     colorChanged();
 }
 
 FormWindow::~FormWindow() = default;
+
+FormWindow *FormWindow::of(const TForm &form) {
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *formWindow = qobject_cast<FormWindow *>(window); formWindow && &formWindow->form_ == &form)
+            return formWindow;
+    return nullptr;
+}
+
+std::unique_ptr<LabelPeer> FormWindow::createLabelPeer(TLabel &label) {
+    return std::make_unique<LabelWidget>(label, surface_);
+}
+
+std::unique_ptr<ButtonPeer> FormWindow::createButtonPeer(TButton &button) {
+    return std::make_unique<ButtonWidget>(button, surface_);
+}
+
+std::unique_ptr<BevelPeer> FormWindow::createBevelPeer(TBevel &bevel) {
+    return std::make_unique<BevelWidget>(bevel, surface_);
+}
 
 void FormWindow::nameChanged() {
     setObjectName(QString::fromStdString(form_.Name()));
@@ -63,24 +90,23 @@ void FormWindow::designBoundsChanged() {
 }
 
 // Buttons are windows of their own above every drawn control, which stack in
-// description order; the buttons among themselves in description order too.
-// From now on a control that moves or changes size resizes the surface.
+// description order; the buttons among themselves in description order too
+// (the surface's children are in the order they were made).
 void FormWindow::loaded() {
-    std::vector<QWidget *> buttons;
-    for (const auto &control : form_.Controls()) {
-        auto *widget = dynamic_cast<QWidget *>(&control->peer());
-        widget->installEventFilter(this);
-        if (qobject_cast<ButtonWidget *>(widget)) buttons.push_back(widget);
-    }
-    for (QWidget *button : buttons)
-        button->raise();
-    // Qt's own chain follows the focus order too, for the moves Qt makes
-    // itself (the first focus of the window).
-    const std::vector<TButton *> order = form_.FocusOrder();
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(dynamic_cast<QWidget *>(&order[i - 1]->peer()),
-                             dynamic_cast<QWidget *>(&order[i]->peer()));
-    updateExtents();
+    for (QObject *child : surface_->children())
+        if (auto *button = qobject_cast<ButtonWidget *>(child)) button->raise();
+    extentChanged();
+}
+
+void FormWindow::extentChanged() {
+    const TSize reach = form_.Extent();
+    const QSize extent(reach.width, reach.height);
+    if (surface_->minimumSize() != extent) surface_->setMinimumSize(extent);
+}
+
+void FormWindow::focusFirstButton() {
+    if (focusWidget()) return;
+    if (TButton *first = form_.FindNextControl(nullptr, true)) first->SetFocus();
 }
 
 bool FormWindow::assistiveClientListens() const {
@@ -102,24 +128,28 @@ bool FormWindow::focusNextPrevChild(bool next) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent *event) {
-    // A typed character no control took, whether a button has the focus or
-    // none has, is a dialog character.
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const TShiftState shift{bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
-                            bool(mods & Qt::AltModifier)};
-    form_.DialogChar(event->text().toStdString(), shift);
+    // A dialog key with no button focused is the form's too; a typed
+    // character no control took, whether a button has the focus or none
+    // has, is a dialog character.
+    const TShiftState shift = shiftStateOf(event->modifiers());
+    if (const TKey key = dialogKeyOf(event->key()); key != TKey::other)
+        FormInput::keyDown(form_, key, shift);
+    else
+        FormInput::characterTyped(form_, event->text().toStdString(), shift);
     event->accept();
 }
 
 void FormWindow::closeEvent(QCloseEvent *event) {
     // Nothing asks to keep the form open.
     event->accept();
-    form_.Closed();
+    FormInput::formClosed(form_);
 }
 
 bool FormWindow::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::Show:
+        focusFirstButton();
+        drawnReport_->shown();
         // The native window's exposure tells when the window manager has
         // mapped the window, and so decided the state it starts in.
         if (QWindow *native = windowHandle(); native && !outerSizeFitted_ && !frameExtents_) {
@@ -214,26 +244,10 @@ bool FormWindow::holdsMaximisedGeometry(const QRect &frame) const {
 }
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == windowHandle()) {
-        // Mapped, the window has its place, size and state: the fit can
-        // look at once.
-        if (event->type() == QEvent::Expose) fitOuterSize(false);
-        return false;
-    }
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) updateExtents();
+    // Mapped, the window has its place, size and state: the fit can look at
+    // once.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) fitOuterSize(false);
     return QWidget::eventFilter(watched, event);
 }
 
-// The surface is as large as the controls reach, so the scroll area shows a
-// bar exactly while some control lies past the client area.
-void FormWindow::updateExtents() {
-    int right = 0;
-    int bottom = 0;
-    for (const auto &control : form_.Controls()) {
-        const TRect &b = control->BoundsRect();
-        right = std::max(right, b.left + b.width);
-        bottom = std::max(bottom, b.top + b.height);
-    }
-    const QSize extent(right, bottom);
-    if (surface_->minimumSize() != extent) surface_->setMinimumSize(extent);
-}
+} // namespace qt

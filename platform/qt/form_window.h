@@ -1,7 +1,8 @@
 // A form on Qt: a top-level window whose client is a scroll area over the
 // surface the controls live on, sized to the stored outer size once the
 // window manager has framed it, and passing the dialog keys and typed
-// characters its controls leave to the framework's form.
+// characters its controls leave to the framework (FormInput). It makes the
+// widgets of the controls on it.
 #pragma once
 
 #include "forms/peers.h"
@@ -11,9 +12,13 @@
 
 #include <memory>
 
-class FrameExtents;
 class QScrollArea;
 class TForm;
+
+namespace qt {
+
+class DrawnReport;
+class FrameExtents;
 
 class FormWindow : public QWidget, public FormPeer {
     Q_OBJECT
@@ -21,24 +26,31 @@ public:
     explicit FormWindow(TForm &form);
     ~FormWindow() override;
 
+    // The window of a form, among the application's windows; none for a form
+    // whose peer is not one.
+    static FormWindow *of(const TForm &form);
+
     TForm &form() const { return form_; }
     // The surface the controls live on, inside the scrolling viewport.
     QWidget *surface() const { return surface_; }
+
+    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label) override;
+    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button) override;
+    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel) override;
 
     void nameChanged() override;
     void captionChanged() override;
     void colorChanged() override;
     void designBoundsChanged() override;
     void loaded() override;
+    // The surface is as large as the controls reach, so the scroll area
+    // shows a bar exactly while some control lies past the client area.
+    void extentChanged() override;
+    void showAtStart() override { show(); }
     bool showing() const override { return isVisible(); }
     void close() override { QWidget::close(); }
     bool assistiveClientListens() const override;
     void announce(const std::string &text) override;
-
-    // A control moved or changed size: the surface follows the controls'
-    // reach, so that a scroll bar shows exactly while one lies past the
-    // client area.
-    void updateExtents();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -48,6 +60,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The first time the window is shown with no button focused, the
+    // framework's first button in the focus order gets the focus the window
+    // gives when it is activated.
+    void focusFirstButton();
     void scheduleFit(bool frameChanged = false);
     void fitOuterSize(bool frameChanged);
     void stopFitting();
@@ -65,9 +81,13 @@ private:
     bool frameChangePending_ = false;
     // Watches the frame while the fit goes on.
     std::unique_ptr<FrameExtents> frameExtents_;
+    // Tells the window's drawings to whoever watches it.
+    DrawnReport *drawnReport_;
     // Client sizes asked of the window manager to reach the stored outer
     // size, and the last of them.
     static constexpr int maxFitRequests = 4;
     int fitRequests_ = 0;
     QSize lastFitRequest_;
 };
+
+} // namespace qt

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+namespace qt {
+
 namespace {
 
 constexpr char frameExtentsName[] = "_NET_FRAME_EXTENTS";
@@ -86,3 +88,5 @@ bool FrameExtents::nativeEventFilter(const QByteArray &eventType, void *message,
         changed_();
     return false;
 }
+
+} // namespace qt

@@ -10,6 +10,9 @@
 #include <functional>
 
 class QWindow;
+struct xcb_connection_t;
+
+namespace qt {
 
 class FrameExtents : public QAbstractNativeEventFilter {
 public:
@@ -36,8 +39,10 @@ private:
     QWindow *window_;
     std::function<void()> changed_;
     // Filled in by the first question that needs the atom.
-    mutable struct xcb_connection_t *connection_ = nullptr;
+    mutable xcb_connection_t *connection_ = nullptr;
     mutable unsigned int atomRequest_ = 0;
     mutable bool atomPending_ = false;
     mutable std::uint32_t atom_ = 0;
 };
+
+} // namespace qt

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace qt {
+
 namespace {
 
 InputOrder *currentOrder = nullptr;
@@ -177,3 +179,5 @@ void InputOrder::passOn(Held &held) {
         giveClickFocus(*static_cast<const QMouseEvent *>(held.event.get()));
     QCoreApplication::sendEvent(held.receiver, held.event.get());
 }
+
+} // namespace qt

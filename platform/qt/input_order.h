@@ -28,6 +28,8 @@ class QDBusMessage;
 class QEvent;
 class QKeyEvent;
 
+namespace qt {
+
 class InputOrder : public QObject {
     Q_OBJECT
 public:
@@ -63,3 +65,5 @@ private:
     quint64 nextSerial_ = 1;
     bool saidRegistryIsLate_ = false;
 };
+
+} // namespace qt

@@ -1,7 +1,6 @@
 #include "qt/label_widget.h"
 
 #include "forms/label.h"
-#include "qt/form_window.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_font.h"
 
@@ -9,6 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
+
+namespace qt {
 
 namespace {
 
@@ -67,3 +68,5 @@ void LabelWidget::paintEvent(QPaintEvent *) {
     painter.setPen(toQColor(label_.Font().color));
     painter.drawText(rect(), textFlags, painted_);
 }
+
+} // namespace qt

@@ -11,6 +11,8 @@
 
 class TLabel;
 
+namespace qt {
+
 class LabelWidget : public QWidget, public LabelPeer {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     QString painted_;
     QFont qfont_;
 };
+
+} // namespace qt

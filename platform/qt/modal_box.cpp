@@ -1,7 +1,6 @@
 #include "qt/modal_box.h"
 
 #include "forms/box_text_fit.h"
-#include "forms/modal_state.h"
 #include "qt/wrapped_text.h"
 
 #include <QApplication>
@@ -13,6 +12,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace qt {
 
 namespace {
 
@@ -148,9 +149,10 @@ bool TModalBox::event(QEvent *event) {
     return handled;
 }
 
+// The framework holds the modal state for as long as the box is open; Qt's
+// modality keeps the other windows from taking input.
 void TModalBox::run() {
     const ModalReturn modalReturn;
-    const ModalBoxOpen open;
     exec();
 }
 
@@ -182,3 +184,5 @@ void showErrorBox(QWidget *owner, const QString &caption, const QString &message
     TErrorBox box(owner, caption, message);
     box.run();
 }
+
+} // namespace qt

@@ -12,6 +12,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace qt {
+
 class TWrappedText;
 
 class TModalBox : public QDialog {
@@ -26,10 +29,6 @@ public:
     // Where the box may stand: the work area of the screen that holds the
     // window it belongs to.
     QRect screenArea() const;
-
-    // The frame the window manager is expected to draw around the box: the
-    // one it drew around the window the box belongs to.
-    QMargins expectedFrame() const { return expectedFrame_; }
 
     // Runs the box modally; afterwards the window that was active is active
     // again, with the focus on the control that had it, whatever the window
@@ -60,6 +59,8 @@ private:
     QPushButton *ok_;
     QLabel *icon_ = nullptr;
     TWrappedText *text_;
+    // The frame the window manager is expected to draw around the box: the
+    // one it drew around the window the box belongs to.
     QMargins expectedFrame_;
     bool centredWhenFramed_ = false;
 };
@@ -87,3 +88,5 @@ public:
 // Show the box modally and return when it is closed.
 void showMessageBox(QWidget *owner, const QString &caption, const QString &text);
 void showErrorBox(QWidget *owner, const QString &caption, const QString &message);
+
+} // namespace qt

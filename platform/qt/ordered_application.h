@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+namespace qt {
+
 class OrderedApplication : public QApplication {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+} // namespace qt

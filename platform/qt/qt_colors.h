@@ -6,4 +6,8 @@
 
 #include <QColor>
 
+namespace qt {
+
 QColor toQColor(TColor color);
+
+} // namespace qt

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace qt {
+
 namespace {
 
 // The faces the register's descriptions name are not on a Linux desktop:
@@ -27,3 +29,5 @@ QFont toQFont(const TFont &from) {
     font.setBold(from.bold);
     return font;
 }
+
+} // namespace qt

@@ -5,4 +5,8 @@
 
 #include <QFont>
 
+namespace qt {
+
 QFont toQFont(const TFont &font);
+
+} // namespace qt

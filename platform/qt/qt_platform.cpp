@@ -1,18 +1,12 @@
 #include "qt/qt_platform.h"
 
-#include "forms/bevel.h"
-#include "forms/button.h"
 #include "forms/form.h"
-#include "forms/label.h"
 #include "qt/accessibility_setting.h"
 #include "qt/accessible_controls.h"
 #include "qt/application_icon.h"
-#include "qt/bevel_widget.h"
-#include "qt/button_widget.h"
 #include "qt/detectable_auto_repeat.h"
 #include "qt/form_window.h"
 #include "qt/input_order.h"
-#include "qt/label_widget.h"
 #include "qt/modal_box.h"
 #include "qt/ordered_application.h"
 #include "qt/qt_font.h"
@@ -21,7 +15,6 @@
 #include "qt/session/startup_guard.h"
 #include "qt/session/termination_signals.h"
 #include "qt/window_destroyed_watch.h"
-#include "rtl/regional_settings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,7 +27,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
+
+namespace qt {
 
 namespace {
 
@@ -53,14 +49,11 @@ extern "C" void haltAtSessionEnd() {
     std::_Exit(0);
 }
 
-QWidget *surfaceOf(FormPeer &form) {
-    return static_cast<FormWindow &>(form).surface();
-}
-
 // The window a box belongs to: the form it reports to, or else the active
 // window.
 QWidget *ownerWindow(TForm *owner) {
-    if (owner) return static_cast<FormWindow *>(&owner->peer());
+    if (owner)
+        if (FormWindow *window = FormWindow::of(*owner)) return window;
     return QApplication::activeWindow();
 }
 
@@ -81,7 +74,6 @@ QtPlatform::QtPlatform(const char *programPath) : programPath_(programPath ? pro
     requestDetectableAutoRepeat();
     // A Wayland shell finds the window's name and icon by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
-    rtl::reloadRegionalSettings();
     new ApplicationIcon(qapp_.get(), deferredStartDelay);
     registerAccessibleControls();
     currentPlatform = this;
@@ -135,24 +127,13 @@ std::unique_ptr<FormPeer> QtPlatform::createFormPeer(TForm &form) {
     return std::make_unique<FormWindow>(form);
 }
 
-std::unique_ptr<LabelPeer> QtPlatform::createLabelPeer(TLabel &label, FormPeer &form) {
-    return std::make_unique<LabelWidget>(label, surfaceOf(form));
-}
-
-std::unique_ptr<ButtonPeer> QtPlatform::createButtonPeer(TButton &button, FormPeer &form) {
-    return std::make_unique<ButtonWidget>(button, surfaceOf(form));
-}
-
-std::unique_ptr<BevelPeer> QtPlatform::createBevelPeer(TBevel &bevel, FormPeer &form) {
-    return std::make_unique<BevelWidget>(bevel, surfaceOf(form));
-}
-
 void QtPlatform::run(TForm &mainForm) {
     termination_loop_starting();
-    auto &window = static_cast<FormWindow &>(mainForm.peer());
-    window.show();
+    mainForm.peer().showAtStart();
     {
-        const WindowDestroyedWatch watch(window);
+        // The main form's window, found among the application's own.
+        std::optional<WindowDestroyedWatch> watch;
+        if (FormWindow *window = FormWindow::of(mainForm)) watch.emplace(*window);
         QApplication::exec();
     }
     termination_loop_ended();
@@ -182,3 +163,5 @@ void QtPlatform::installTerminationSignals() {
         quit();
     });
 }
+
+} // namespace qt

@@ -1,7 +1,8 @@
 // The forms framework on Qt 6 Widgets: the application (Qt's and the
-// session's defences started in the order they need), the widgets that are
-// the controls' peers, the display's measurements, the resources compiled
-// into the program, the message loop and the boxes.
+// session's defences started in the order they need), the forms' windows
+// (which make the widgets that are the controls' peers), the display's
+// measurements, the resources compiled into the program, the message loop
+// and the boxes.
 #pragma once
 
 #include "forms/peers.h"
@@ -11,6 +12,9 @@
 #include <memory>
 
 class QApplication;
+
+namespace qt {
+
 class SettingsWatcher;
 
 class QtPlatform : public FormsPlatform {
@@ -36,9 +40,6 @@ public:
     int textHeight(const TFont &font) const override;
 
     std::unique_ptr<FormPeer> createFormPeer(TForm &form) override;
-    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label, FormPeer &form) override;
-    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button, FormPeer &form) override;
-    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel, FormPeer &form) override;
 
     void run(TForm &mainForm) override;
     void quit() override;
@@ -55,3 +56,5 @@ private:
     std::unique_ptr<QApplication> qapp_;
     SettingsWatcher *settingsWatcher_ = nullptr;
 };
+
+} // namespace qt

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 
-namespace registrykey {
+namespace qt::registrykey {
 namespace {
 
 // The names a listener knows the keys by that type no text of their own.
@@ -97,4 +97,4 @@ bool keptByListener(const QDBusMessage &answer) {
     return answer.type() == QDBusMessage::ReplyMessage && !arguments.isEmpty() && arguments.first().toBool();
 }
 
-} // namespace registrykey
+} // namespace qt::registrykey

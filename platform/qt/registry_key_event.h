@@ -11,7 +11,7 @@
 
 class QKeyEvent;
 
-namespace registrykey {
+namespace qt::registrykey {
 
 // The call that tells the registry's listeners of a key press or release.
 QDBusMessage notifyListeners(const QKeyEvent &key);
@@ -19,4 +19,4 @@ QDBusMessage notifyListeners(const QKeyEvent &key);
 // Whether the registry's answer says a listener kept the key.
 bool keptByListener(const QDBusMessage &answer);
 
-} // namespace registrykey
+} // namespace qt::registrykey

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+namespace qt {
+
 SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window) {
     setObjectName(QStringLiteral("SpokenNotice"));
     setFocusPolicy(Qt::NoFocus);
@@ -34,3 +36,5 @@ void SpokenNotice::raiseWith(const QString &text) {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+
+} // namespace qt

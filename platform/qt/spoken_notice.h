@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace qt {
+
 class SpokenNotice : public QWidget {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
 
     QString text_;
 };
+
+} // namespace qt

@@ -1,6 +1,7 @@
 // The Qt widget that shows a framework control or form, for the code that
 // works with Qt itself: tests that drive the widgets with QTest, and the
-// benchmarks.
+// benchmarks. Found among the application's windows and the form's surface,
+// not read back from the framework.
 #pragma once
 
 #include "forms/bevel.h"
@@ -12,17 +13,13 @@
 #include "qt/form_window.h"
 #include "qt/label_widget.h"
 
-inline FormWindow *widgetOf(const TForm &form) {
-    return static_cast<FormWindow *>(&form.peer());
-}
-inline LabelWidget *widgetOf(const TLabel &label) {
-    return static_cast<LabelWidget *>(&label.peer());
-}
-inline ButtonWidget *widgetOf(const TButton &button) {
-    return static_cast<ButtonWidget *>(&button.peer());
-}
-inline BevelWidget *widgetOf(const TBevel &bevel) {
-    return static_cast<BevelWidget *>(&bevel.peer());
-}
+namespace qt {
+
+FormWindow *widgetOf(const TForm &form);
+LabelWidget *widgetOf(const TLabel &label);
+ButtonWidget *widgetOf(const TButton &button);
+BevelWidget *widgetOf(const TBevel &bevel);
 // Any control's widget.
 QWidget *widgetOf(const TControl &control);
+
+} // namespace qt

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <xcb/xproto.h>
 
+namespace qt {
+
 WindowDestroyedWatch::WindowDestroyedWatch(QWidget &window) : window_(window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -35,3 +37,5 @@ bool WindowDestroyedWatch::nativeEventFilter(const QByteArray &eventType, void *
     std::fflush(nullptr);
     std::_Exit(0);
 }
+
+} // namespace qt

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace qt {
+
 class WindowDestroyedWatch : public QAbstractNativeEventFilter {
 public:
     // Watches the window's X window from now on, on the X11 platform only,
@@ -24,3 +26,5 @@ private:
     QWidget &window_;
     bool installed_ = false;
 };
+
+} // namespace qt

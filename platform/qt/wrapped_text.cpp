@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qt {
+
 namespace {
 
 // Breaks the text into lines no wider than the width, one under the other;
@@ -53,3 +55,5 @@ void TWrappedText::paintEvent(QPaintEvent *) {
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, QPointF(0, 0));
 }
+
+} // namespace qt

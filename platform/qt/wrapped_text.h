@@ -8,6 +8,8 @@
 
 class QPaintDevice;
 
+namespace qt {
+
 class TWrappedText : public QLabel {
 public:
     TWrappedText(const QString &text, QTextOption::WrapMode wrapMode, QWidget *parent);
@@ -27,3 +29,5 @@ protected:
 private:
     QTextOption::WrapMode wrapMode_;
 };
+
+} // namespace qt

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace qt {
+
 namespace {
 
 template <class Function> void take(void *library, const char *name, Function &function) {
@@ -24,6 +26,8 @@ const X11Calls &x11Calls() {
         take(core, "xcb_get_property_value_length", c.getPropertyValueLength);
         take(core, "xcb_get_extension_data", c.getExtensionData);
         take(core, "xcb_discard_reply", c.discardReply);
+        take(core, "xcb_change_property", c.changeProperty);
+        take(core, "xcb_flush", c.flush);
         take(keyboard, "xcb_xkb_id", c.xkbExtension);
         take(keyboard, "xcb_xkb_use_extension", c.xkbUseExtension);
         take(keyboard, "xcb_xkb_per_client_flags", c.xkbPerClientFlags);
@@ -31,3 +35,5 @@ const X11Calls &x11Calls() {
     }();
     return calls;
 }
+
+} // namespace qt

@@ -8,6 +8,8 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+namespace qt {
+
 // They are taken from the copies of the libraries the plug-in has already
 // loaded, not linked into the program: a library linked into the program
 // joins every symbol lookup the start-up makes, which costs more than all
@@ -22,6 +24,8 @@ struct X11Calls {
     decltype(&xcb_get_property_value_length) getPropertyValueLength = nullptr;
     decltype(&xcb_get_extension_data) getExtensionData = nullptr;
     decltype(&xcb_discard_reply) discardReply = nullptr;
+    decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
     xcb_extension_t *xkbExtension = nullptr;
     decltype(&xcb_xkb_use_extension) xkbUseExtension = nullptr;
     decltype(&xcb_xkb_per_client_flags) xkbPerClientFlags = nullptr;
@@ -37,3 +41,5 @@ struct X11Calls {
 
 // Looked up once, at the first call.
 const X11Calls &x11Calls();
+
+} // namespace qt

@@ -45,6 +45,10 @@ bool keepsNumberTogether(std::string_view separator);
 // The code of a text that is one well-formed character.
 char32_t onlyCharacter(std::string_view text);
 
+// Appends a character in UTF-8: the one encoder of the tree. The code is a
+// character's, below U+110000 and no surrogate.
+void appendUtf8(std::string &out, char32_t code);
+
 // UTF-16 text (as Windows reports it) in UTF-8; nothing where a surrogate
 // stands unpaired, since such a text holds no character there.
 std::optional<std::string> utf8FromUtf16(std::u16string_view text);

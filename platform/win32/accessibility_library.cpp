@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace win32 {
+
 namespace {
 
 // Only from the system folder: never a file of the same name in the
@@ -35,3 +37,5 @@ const AccessibilityLibrary *accessibilityLibrary() {
     static const std::optional<AccessibilityLibrary> library = load();
     return library ? &*library : nullptr;
 }
+
+} // namespace win32

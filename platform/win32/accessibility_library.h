@@ -9,6 +9,8 @@
 
 #include <oleacc.h>
 
+namespace win32 {
+
 struct AccessibilityLibrary {
     decltype(&CreateStdAccessibleObject) createStdAccessibleObject;
     decltype(&LresultFromObject) lresultFromObject;
@@ -19,3 +21,5 @@ struct AccessibilityLibrary {
 // null when a library or an entry is not there, then and on every later
 // call.
 const AccessibilityLibrary *accessibilityLibrary();
+
+} // namespace win32

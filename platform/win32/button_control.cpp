@@ -4,7 +4,9 @@
 #include "win32/gdi_objects.h"
 #include "win32/wide_text.h"
 
-ButtonControl::ButtonControl(TButton &button, FormWindow &form, int id) : button_(button), form_(form) {
+namespace win32 {
+
+ButtonControl::ButtonControl(TButton &button, FormSurface &form, int id) : button_(button), form_(form) {
     window_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
                               0, form_.handle(), reinterpret_cast<HMENU>(INT_PTR(id)),
                               GetModuleHandleW(nullptr), nullptr);
@@ -25,7 +27,6 @@ void ButtonControl::boundsChanged() {
     const TRect &b = button_.BoundsRect();
     const POINT offset = form_.surfaceOffset();
     MoveWindow(window_, b.left + offset.x, b.top + offset.y, b.width, b.height, TRUE);
-    form_.controlsChanged();
 }
 
 void ButtonControl::captionChanged() {
@@ -52,7 +53,7 @@ void ButtonControl::setFocus() {
 }
 
 void ButtonControl::clicked() {
-    button_.Click();
+    FormInput::buttonPressed(button_);
 }
 
 LRESULT CALLBACK ButtonControl::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -67,3 +68,5 @@ LRESULT CALLBACK ButtonControl::procedure(HWND window, UINT message, WPARAM wpar
     }
     return result;
 }
+
+} // namespace win32

@@ -5,22 +5,23 @@
 #pragma once
 
 #include "forms/peers.h"
-#include "win32/form_window.h"
+#include "win32/form_surface.h"
 
 #include <windows.h>
 
 class TButton;
 
+namespace win32 {
+
 class ButtonControl : public ButtonPeer, public ChildControl {
 public:
-    ButtonControl(TButton &button, FormWindow &form, int id);
+    ButtonControl(TButton &button, FormSurface &form, int id);
     ~ButtonControl() override;
     ButtonControl(const ButtonControl &) = delete;
     ButtonControl &operator=(const ButtonControl &) = delete;
 
     void boundsChanged() override;
     void captionChanged() override;
-    void spokenNameChanged() override {}
     void fontChanged() override;
     bool focused() const override;
     void setFocus() override;
@@ -32,7 +33,9 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
     TButton &button_;
-    FormWindow &form_;
+    FormSurface &form_;
     HWND window_ = nullptr;
     WNDPROC base_ = nullptr;
 };
+
+} // namespace win32

@@ -6,7 +6,9 @@
 #include "win32/gdi_objects.h"
 #include "win32/wide_text.h"
 
-LabelControl::LabelControl(TLabel &label, FormWindow &form) : label_(label), form_(form) {
+namespace win32 {
+
+LabelControl::LabelControl(TLabel &label, FormSurface &form) : label_(label), form_(form) {
     form_.addDrawn(*this);
 }
 
@@ -22,7 +24,6 @@ void LabelControl::boundsChanged() {
     form_.invalidate(drawnAt_);
     drawnAt_ = label_.BoundsRect();
     form_.invalidate(drawnAt_);
-    form_.controlsChanged();
 }
 
 // A new text also brings new bounds when its size differs; what the label
@@ -62,7 +63,7 @@ void LabelControl::paint(HDC dc, POINT offset) const {
     SelectObject(dc, old);
 }
 
-BevelControl::BevelControl(TBevel &bevel, FormWindow &form) : bevel_(bevel), form_(form) {
+BevelControl::BevelControl(TBevel &bevel, FormSurface &form) : bevel_(bevel), form_(form) {
     form_.addDrawn(*this);
 }
 
@@ -78,7 +79,6 @@ void BevelControl::boundsChanged() {
     form_.invalidate(drawnAt_);
     drawnAt_ = bevel_.BoundsRect();
     form_.invalidate(drawnAt_);
-    form_.controlsChanged();
 }
 
 // The left column and top row in the shadow colour, the right column and
@@ -97,3 +97,5 @@ void BevelControl::paint(HDC dc, POINT offset) const {
     for (const RECT &r : highlightRows)
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
 }
+
+} // namespace win32

@@ -5,14 +5,16 @@
 
 #include "forms/peers.h"
 #include "forms/scaling_rule.h"
-#include "win32/form_window.h"
+#include "win32/form_surface.h"
 
 class TBevel;
 class TLabel;
 
+namespace win32 {
+
 class LabelControl : public LabelPeer, public DrawnControl {
 public:
-    LabelControl(TLabel &label, FormWindow &form);
+    LabelControl(TLabel &label, FormSurface &form);
     ~LabelControl() override;
     LabelControl(const LabelControl &) = delete;
     LabelControl &operator=(const LabelControl &) = delete;
@@ -21,7 +23,6 @@ public:
     void captionChanged(bool tellAssistiveClients) override;
     void colorChanged() override;
     void fontChanged() override;
-    void spokenDescriptionChanged() override {}
     TSize measureText(std::string_view shown) const override;
 
     const TControl &control() const override;
@@ -29,13 +30,13 @@ public:
 
 private:
     TLabel &label_;
-    FormWindow &form_;
+    FormSurface &form_;
     TRect drawnAt_;
 };
 
 class BevelControl : public BevelPeer, public DrawnControl {
 public:
-    BevelControl(TBevel &bevel, FormWindow &form);
+    BevelControl(TBevel &bevel, FormSurface &form);
     ~BevelControl() override;
     BevelControl(const BevelControl &) = delete;
     BevelControl &operator=(const BevelControl &) = delete;
@@ -47,6 +48,8 @@ public:
 
 private:
     TBevel &bevel_;
-    FormWindow &form_;
+    FormSurface &form_;
     TRect drawnAt_;
 };
+
+} // namespace win32

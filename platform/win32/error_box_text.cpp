@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace win32 {
+
 namespace {
 
 // In dialog units, less a few for rounding: the width a system message box
@@ -74,3 +76,5 @@ std::wstring errorBoxLines(HWND reportTo, const std::string &message) {
     }
     return joined;
 }
+
+} // namespace win32

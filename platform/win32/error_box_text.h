@@ -11,6 +11,10 @@
 
 #include <string>
 
+namespace win32 {
+
 // The lines, each ended by a line break but the last, which ends in no-break
 // spaces, for a box shown on the monitor of the given window.
 std::wstring errorBoxLines(HWND reportTo, const std::string &message);
+
+} // namespace win32

@@ -1,16 +1,17 @@
 #include "win32/form_accessible.h"
 
-#include "forms/accelerator_text.h"
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "win32/accessibility_library.h"
-#include "win32/form_window.h"
+#include "win32/form_surface.h"
 #include "win32/wide_text.h"
 
 #include <oleacc.h>
 
 #include <vector>
+
+namespace win32 {
 
 namespace {
 
@@ -30,18 +31,13 @@ BOOL CALLBACK findButtonWindow(HWND child, LPARAM data) {
     return TRUE;
 }
 
-HWND windowOfButton(const FormWindow &form, const TButton &button) {
+HWND windowOfButton(const FormSurface &form, const TButton &button) {
     ButtonWindowSearch search{&button, nullptr};
     EnumChildWindows(form.handle(), findButtonWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-// What a button is called: its spoken name, or else its caption as shown.
-std::string buttonName(const TButton &button) {
-    return button.SpokenName().empty() ? shownCaption(button.Caption()) : button.SpokenName();
-}
-
-std::vector<const TLabel *> labelsOf(const FormWindow &form) {
+std::vector<const TLabel *> labelsOf(const FormSurface &form) {
     std::vector<const TLabel *> labels;
     for (const DrawnControl *drawn : form.drawn())
         if (auto *label = dynamic_cast<const TLabel *>(&drawn->control())) labels.push_back(label);
@@ -53,7 +49,7 @@ std::vector<const TLabel *> labelsOf(const FormWindow &form) {
 // the labels, each kind in description order.
 class FormAccessible final : public IAccessible {
 public:
-    FormAccessible(const AccessibilityLibrary &library, FormWindow &form, IAccessible *standard)
+    FormAccessible(const AccessibilityLibrary &library, FormSurface &form, IAccessible *standard)
         : library_(library), form_(form), standard_(standard) {}
 
     // IUnknown
@@ -109,7 +105,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override {
         if (const TLabel *label = labelAt(child)) return text(label->ShownCaption(), name);
-        if (const TButton *button = buttonAt(child)) return text(buttonName(*button), name);
+        if (const TButton *button = buttonAt(child)) return text(button->SpokenText(), name);
         return standard_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override {
@@ -238,14 +234,14 @@ private:
     }
 
     const AccessibilityLibrary &library_;
-    FormWindow &form_;
+    FormSurface &form_;
     IAccessible *standard_;
     LONG references_ = 1;
 };
 
 } // namespace
 
-LRESULT formAccessibleObject(FormWindow &form, WPARAM wparam, LPARAM lparam) {
+LRESULT formAccessibleObject(FormSurface &form, WPARAM wparam, LPARAM lparam) {
     if (LONG(lparam) != OBJID_CLIENT) return 0;
     // Without the system's accessibility libraries the system answers.
     const AccessibilityLibrary *library = accessibilityLibrary();
@@ -261,7 +257,7 @@ LRESULT formAccessibleObject(FormWindow &form, WPARAM wparam, LPARAM lparam) {
     return result;
 }
 
-void notifyLabelChanged(FormWindow &form, const TLabel &label) {
+void notifyLabelChanged(FormSurface &form, const TLabel &label) {
     const std::vector<const TLabel *> labels = labelsOf(form);
     LONG labelIndex = 0;
     while (labelIndex < LONG(labels.size()) && labels[size_t(labelIndex)] != &label)
@@ -269,3 +265,5 @@ void notifyLabelChanged(FormWindow &form, const TLabel &label) {
     const LONG buttons = LONG(form.form().Buttons().size());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form.handle(), OBJID_CLIENT, buttons + labelIndex + 1);
 }
+
+} // namespace win32

@@ -9,12 +9,17 @@
 
 #include <windows.h>
 
-class FormWindow;
 class TLabel;
+
+namespace win32 {
+
+class FormSurface;
 
 // The answer to WM_GETOBJECT for the form's client area; 0 for any other
 // object, which the system then answers itself.
-LRESULT formAccessibleObject(FormWindow &form, WPARAM wparam, LPARAM lparam);
+LRESULT formAccessibleObject(FormSurface &form, WPARAM wparam, LPARAM lparam);
 
 // Tells listening clients that a label's text changed.
-void notifyLabelChanged(FormWindow &form, const TLabel &label);
+void notifyLabelChanged(FormSurface &form, const TLabel &label);
+
+} // namespace win32

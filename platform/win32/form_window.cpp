@@ -2,33 +2,28 @@
 
 #include "forms/button.h"
 #include "forms/form.h"
+#include "win32/button_control.h"
+#include "win32/drawn_controls.h"
 #include "win32/gdi_objects.h"
 #include "win32/program_messages.h"
+#include "win32/show_state.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 #include <algorithm>
+
+namespace win32 {
 
 namespace {
 
 const wchar_t windowClassName[] = L"TFormWindow";
-const wchar_t childControlProperty[] = L"CashregChildControl";
 // How far a click on a scroll bar's arrow moves the surface.
 constexpr int scrollLine = 8;
 // Posted to put a window restored after a minimised start at its place.
 constexpr UINT restoreMessage = WM_APP + 1;
 FormWindow::AccessibleObjectMaker accessibleObjectMaker = nullptr;
-
-ATOM registerWindowClass(WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-    windowClass.lpszClassName = windowClassName;
-    return RegisterClassExW(&windowClass);
-}
+// Every form's window while it exists, for finding a form's.
+std::vector<FormWindow *> formWindows;
 
 TKey keyOf(WPARAM virtualKey) {
     switch (virtualKey) {
@@ -55,35 +50,21 @@ TShiftState shiftState(bool alt) {
     return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, alt || GetKeyState(VK_MENU) < 0};
 }
 
-RECT clientRect(const TRect &bounds, POINT offset) {
-    return {bounds.left + offset.x, bounds.top + offset.y, bounds.left + bounds.width + offset.x,
-            bounds.top + bounds.height + offset.y};
-}
-
 } // namespace
 
-void setChildControl(HWND child, ChildControl *control) {
-    if (control)
-        SetPropW(child, childControlProperty, control);
-    else
-        RemovePropW(child, childControlProperty);
-}
-
-ChildControl *childControlOf(HWND child) {
-    return static_cast<ChildControl *>(GetPropW(child, childControlProperty));
-}
-
-FormWindow::FormWindow(TForm &form, HWND owner) : form_(form) {
-    static const ATOM windowClass = registerWindowClass(procedure);
-    (void)windowClass;
+FormWindow::FormWindow(TForm &form, HWND owner) : FormSurface(form) {
+    const wchar_t *windowClass = registeredClass(
+        {windowClassName, procedure, CS_DBLCLKS, /*applicationIcon=*/true, /*arrowCursor=*/true});
     background_ = CreateSolidBrush(toColorRef(form_.Color()));
     // Owned by the application's window; the form has the taskbar button.
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, windowClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, windowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
+    formWindows.push_back(this);
 }
 
 FormWindow::~FormWindow() {
+    formWindows.erase(std::remove(formWindows.begin(), formWindows.end(), this), formWindows.end());
     if (window_) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -101,6 +82,24 @@ FormWindow *FormWindow::of(HWND window) {
     wchar_t name[32];
     if (!root || !GetClassNameW(root, name, 32) || lstrcmpW(name, windowClassName) != 0) return nullptr;
     return reinterpret_cast<FormWindow *>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+FormWindow *FormWindow::of(const TForm &form) {
+    for (FormWindow *window : formWindows)
+        if (&window->form_ == &form) return window;
+    return nullptr;
+}
+
+std::unique_ptr<LabelPeer> FormWindow::createLabelPeer(TLabel &label) {
+    return std::make_unique<LabelControl>(label, *this);
+}
+
+std::unique_ptr<ButtonPeer> FormWindow::createButtonPeer(TButton &button) {
+    return std::make_unique<ButtonControl>(button, *this, nextButtonId_++);
+}
+
+std::unique_ptr<BevelPeer> FormWindow::createBevelPeer(TBevel &bevel) {
+    return std::make_unique<BevelControl>(bevel, *this);
 }
 
 void FormWindow::captionChanged() {
@@ -133,35 +132,14 @@ void FormWindow::close() {
     SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-bool FormWindow::assistiveClientListens() const {
-    BOOL running = FALSE;
-    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
-}
-
-// Windows has no announcement a plain Win32 program can make to every screen
-// reader: what changed is read from the labels and buttons themselves.
-void FormWindow::announce(const std::string &) {}
-
-void FormWindow::show(int showCommand) {
+void FormWindow::showAtStart() {
+    const int showCommand = startupShowCommand();
     restoreToStoredPlace_ = showCommand == SW_SHOWMINNOACTIVE;
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
 }
 
-void FormWindow::addDrawn(DrawnControl &control) {
-    drawn_.push_back(&control);
-}
-
-void FormWindow::removeDrawn(DrawnControl &control) {
-    drawn_.erase(std::remove(drawn_.begin(), drawn_.end(), &control), drawn_.end());
-}
-
-void FormWindow::invalidate(const TRect &bounds) {
-    const RECT r = clientRect(bounds, surfaceOffset());
-    InvalidateRect(window_, &r, TRUE);
-}
-
-void FormWindow::controlsChanged() {
+void FormWindow::extentChanged() {
     updateScrollBars();
 }
 
@@ -171,9 +149,7 @@ bool FormWindow::dialogMessage(const MSG &message) {
     case WM_SYSKEYDOWN: {
         const TKey key = keyOf(message.wParam);
         if (key == TKey::other) return false;
-        ChildControl *child = childControlOf(message.hwnd);
-        return form_.KeyDown(child ? &child->button() : nullptr, key,
-                             shiftState(message.message == WM_SYSKEYDOWN));
+        return FormInput::keyDown(form_, key, shiftState(message.message == WM_SYSKEYDOWN));
     }
     case WM_CHAR:
     case WM_SYSCHAR: {
@@ -185,8 +161,8 @@ bool FormWindow::dialogMessage(const MSG &message) {
         // types nothing else, even where it is the region's decimal
         // separator (and so would press the point key too).
         if (typed == L' ' && message.message == WM_CHAR && childControlOf(message.hwnd)) return true;
-        return form_.DialogChar(fromWide(std::wstring_view(&typed, 1)),
-                                shiftState(message.message == WM_SYSCHAR));
+        return FormInput::characterTyped(form_, fromWide(std::wstring_view(&typed, 1)),
+                                         shiftState(message.message == WM_SYSCHAR));
     }
     default:
         return false;
@@ -201,10 +177,10 @@ LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wparam,
     }
     auto *self = reinterpret_cast<FormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wparam, lparam);
-    return self->handle(message, wparam, lparam);
+    return self->respond(message, wparam, lparam);
 }
 
-LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT FormWindow::respond(UINT message, WPARAM wparam, LPARAM lparam) {
     if (LRESULT answer = 0; programMessage(message, wparam, lparam, answer)) return answer;
     switch (message) {
     case WM_ERASEBKGND: {
@@ -249,13 +225,13 @@ LRESULT FormWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
     case WM_CLOSE:
         // Not destroyed here: the window lives as long as its form.
-        form_.Closed();
+        FormInput::formClosed(form_);
         return 0;
     case WM_SYSCOMMAND:
         // The window menu's Close and the taskbar's close the form even
         // while a box has it disabled, where the system would do nothing.
         if ((wparam & 0xFFF0) == SC_CLOSE) {
-            form_.Closed();
+            FormInput::formClosed(form_);
             return 0;
         }
         break;
@@ -302,11 +278,7 @@ void FormWindow::activated() {
 void FormWindow::updateScrollBars() {
     if (!loaded_ || updatingScrollBars_) return;
     updatingScrollBars_ = true;
-    int extentX = 0, extentY = 0;
-    for (const auto &control : form_.Controls()) {
-        extentX = std::max(extentX, control->Left() + control->Width());
-        extentY = std::max(extentY, control->Top() + control->Height());
-    }
+    const int extentX = form_.Extent().width, extentY = form_.Extent().height;
     RECT client;
     GetClientRect(window_, &client);
     const LONG style = GetWindowLongW(window_, GWL_STYLE);
@@ -392,3 +364,5 @@ void FormWindow::scrolled(int bar, WPARAM request) {
     else
         scrollTo(scrollX_, position);
 }
+
+} // namespace win32

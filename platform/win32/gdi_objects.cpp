@@ -5,9 +5,10 @@
 #include <map>
 #include <tuple>
 
+namespace win32 {
+
 COLORREF toColorRef(TColor color) {
-    // The top bit names a desktop colour by the index in the low byte.
-    if (color & 0x80000000u) return GetSysColor(int(color & 0xFF));
+    if (isDesktopColor(color)) return GetSysColor(desktopColorIndex(color));
     return COLORREF(color & 0x00FFFFFF);
 }
 
@@ -39,3 +40,5 @@ SIZE textExtent(HDC dc, HFONT font, const wchar_t *text, int length) {
     SelectObject(dc, old);
     return size;
 }
+
+} // namespace win32

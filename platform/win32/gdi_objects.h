@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+namespace win32 {
+
 COLORREF toColorRef(TColor color);
 HFONT fontHandle(const TFont &font);
 
@@ -27,3 +29,5 @@ private:
 
 // The extent of a text in a font, as GetTextExtentPoint32 measures it.
 SIZE textExtent(HDC dc, HFONT font, const wchar_t *text, int length);
+
+} // namespace win32

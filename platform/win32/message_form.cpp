@@ -1,8 +1,11 @@
 #include "win32/message_form.h"
 
 #include "win32/program_windows.h"
+#include "win32/window_class.h"
 
 #include <algorithm>
+
+namespace win32 {
 
 namespace {
 
@@ -31,17 +34,6 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
         break;
     }
     return DefWindowProcW(window, message, wparam, lparam);
-}
-
-ATOM registerWindowClass() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = windowClassName;
-    return RegisterClassExW(&windowClass);
 }
 
 HFONT messageFont() {
@@ -87,8 +79,8 @@ TextArea measuredText(HWND control, const std::wstring &text, int roomWidth) {
 } // namespace
 
 void showMessageForm(HWND owner, const std::wstring &caption, const std::wstring &text) {
-    static const ATOM windowClass = registerWindowClass();
-    (void)windowClass;
+    const wchar_t *windowClass = registeredClass({windowClassName, procedure, 0, /*applicationIcon=*/false,
+                                                  /*arrowCursor=*/true, GetSysColorBrush(COLOR_BTNFACE)});
     HFONT font = messageFont();
 
     // The monitor of the window it reports to is "the screen".
@@ -100,7 +92,7 @@ void showMessageForm(HWND owner, const std::wstring &caption, const std::wstring
     MessageFormState state;
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    HWND box = CreateWindowExW(exStyle, windowClassName, caption.c_str(), style, 0, 0, 0, 0, owner, nullptr,
+    HWND box = CreateWindowExW(exStyle, windowClass, caption.c_str(), style, 0, 0, 0, 0, owner, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
@@ -159,3 +151,5 @@ void showMessageForm(HWND owner, const std::wstring &caption, const std::wstring
     DeleteObject(font);
     if (owner) SetForegroundWindow(owner);
 }
+
+} // namespace win32

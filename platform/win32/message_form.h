@@ -11,4 +11,8 @@
 
 #include <string>
 
+namespace win32 {
+
 void showMessageForm(HWND owner, const std::wstring &caption, const std::wstring &text);
+
+} // namespace win32

@@ -2,6 +2,8 @@
 
 #include "rtl/user_locale_change.h"
 
+namespace win32 {
+
 bool programMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT &answer) {
     switch (message) {
     case WM_SETTINGCHANGE:
@@ -25,3 +27,5 @@ bool programMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT &answer)
         return false;
     }
 }
+
+} // namespace win32

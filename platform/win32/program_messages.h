@@ -6,5 +6,9 @@
 
 #include <windows.h>
 
+namespace win32 {
+
 // Returns whether the message was one of these, with its answer.
 bool programMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT &answer);
+
+} // namespace win32

@@ -1,5 +1,7 @@
 #include "win32/program_windows.h"
 
+namespace win32 {
+
 namespace {
 
 struct Walk {
@@ -27,3 +29,5 @@ DisabledProgramWindows::~DisabledProgramWindows() {
     for (HWND window : disabled_)
         if (IsWindow(window)) EnableWindow(window, TRUE);
 }
+
+} // namespace win32

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace win32 {
+
 class DisabledProgramWindows {
 public:
     explicit DisabledProgramWindows(HWND box);
@@ -17,3 +19,5 @@ public:
 private:
     std::vector<HWND> disabled_;
 };
+
+} // namespace win32

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace win32 {
+
 int startupShowCommand() {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -19,3 +21,5 @@ int startupShowCommand() {
         return SW_SHOWNORMAL;
     }
 }
+
+} // namespace win32

@@ -3,4 +3,8 @@
 // minimised without being activated (7), or otherwise normal.
 #pragma once
 
+namespace win32 {
+
 int startupShowCommand();
+
+} // namespace win32

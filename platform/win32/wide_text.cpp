@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace win32 {
+
 std::wstring toWide(std::string_view text) {
     if (text.empty()) return {};
     const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
@@ -18,3 +20,5 @@ std::string fromWide(std::wstring_view text) {
     WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), size, nullptr, nullptr);
     return narrow;
 }
+
+} // namespace win32

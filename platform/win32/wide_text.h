@@ -5,5 +5,9 @@
 #include <string>
 #include <string_view>
 
+namespace win32 {
+
 std::wstring toWide(std::string_view text);
 std::string fromWide(std::wstring_view text);
+
+} // namespace win32

@@ -2,10 +2,6 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
-#include "forms/modal_state.h"
-#include "rtl/regional_settings.h"
-#include "win32/button_control.h"
-#include "win32/drawn_controls.h"
 #include "win32/error_box_text.h"
 #include "win32/form_accessible.h"
 #include "win32/form_window.h"
@@ -13,10 +9,12 @@
 #include "win32/message_form.h"
 #include "win32/program_messages.h"
 #include "win32/program_windows.h"
-#include "win32/show_state.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 #include <vector>
+
+namespace win32 {
 
 namespace {
 
@@ -41,19 +39,16 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wparam, 
 }
 
 HWND createApplicationWindow() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = applicationProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-    windowClass.lpszClassName = applicationClassName;
-    RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, applicationClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+    const wchar_t *windowClass =
+        registeredClass({applicationClassName, applicationProcedure, 0, /*applicationIcon=*/true});
+    return CreateWindowExW(0, windowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
 }
 
+// The window a box reports to: the form's, or else the active window.
 HWND windowOf(TForm *form) {
-    return form ? static_cast<FormWindow &>(form->peer()).handle() : nullptr;
+    const FormWindow *window = form ? FormWindow::of(*form) : nullptr;
+    return window ? window->handle() : GetActiveWindow();
 }
 
 } // namespace
@@ -64,8 +59,6 @@ Win32Platform::Win32Platform() {
     // loads when the first button is made, as late as it is needed.
     applicationWindow_ = createApplicationWindow();
     FormWindow::setAccessibleObjectMaker(formAccessibleObject);
-    // Read once before the window is made; again on a settings change.
-    rtl::reloadRegionalSettings();
 }
 
 Win32Platform::~Win32Platform() {
@@ -114,20 +107,8 @@ std::unique_ptr<FormPeer> Win32Platform::createFormPeer(TForm &form) {
     return std::make_unique<FormWindow>(form, applicationWindow_);
 }
 
-std::unique_ptr<LabelPeer> Win32Platform::createLabelPeer(TLabel &label, FormPeer &form) {
-    return std::make_unique<LabelControl>(label, static_cast<FormWindow &>(form));
-}
-
-std::unique_ptr<ButtonPeer> Win32Platform::createButtonPeer(TButton &button, FormPeer &form) {
-    return std::make_unique<ButtonControl>(button, static_cast<FormWindow &>(form), nextButtonId_++);
-}
-
-std::unique_ptr<BevelPeer> Win32Platform::createBevelPeer(TBevel &bevel, FormPeer &form) {
-    return std::make_unique<BevelControl>(bevel, static_cast<FormWindow &>(form));
-}
-
 void Win32Platform::run(TForm &mainForm) {
-    static_cast<FormWindow &>(mainForm.peer()).show(startupShowCommand());
+    mainForm.peer().showAtStart();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (FormWindow *form = FormWindow::of(message.hwnd); form && form->dialogMessage(message)) continue;
@@ -141,8 +122,7 @@ void Win32Platform::quit() {
 }
 
 void Win32Platform::showMessage(TForm *owner, const std::string &caption, const std::string &text) {
-    ModalBoxOpen open;
-    showMessageForm(owner ? windowOf(owner) : GetActiveWindow(), toWide(caption), toWide(text));
+    showMessageForm(windowOf(owner), toWide(caption), toWide(text));
 }
 
 // The system's box, owned by the application's window, its text broken and
@@ -150,8 +130,7 @@ void Win32Platform::showMessage(TForm *owner, const std::string &caption, const 
 // while it is open, since a hidden owner alone would leave them taking
 // input.
 void Win32Platform::showError(TForm *owner, const std::string &caption, const std::string &text) {
-    ModalBoxOpen open;
-    HWND reportTo = owner ? windowOf(owner) : GetActiveWindow();
+    HWND reportTo = windowOf(owner);
     const std::wstring lines = errorBoxLines(reportTo, text);
     {
         DisabledProgramWindows disabled(nullptr);
@@ -159,3 +138,5 @@ void Win32Platform::showError(TForm *owner, const std::string &caption, const st
     }
     if (reportTo) SetForegroundWindow(reportTo);
 }
+
+} // namespace win32

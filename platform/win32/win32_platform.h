@@ -1,13 +1,16 @@
 // The forms framework on the Win32 API: the hidden application window that
-// owns every form's window, the peers (forms as top-level windows, buttons
-// as BUTTON child windows, labels and bevels drawn on the form), the
-// display's pixels per inch and text measurement, the program's resources,
-// the message loop with the forms' dialog keys, and the boxes.
+// owns every form's window, the forms as top-level windows (which make the
+// peers of their controls: buttons as BUTTON child windows, labels and
+// bevels drawn on the form), the display's pixels per inch and text
+// measurement, the program's resources, the message loop with the forms'
+// dialog keys, and the boxes.
 #pragma once
 
 #include "forms/peers.h"
 
 #include <windows.h>
+
+namespace win32 {
 
 class Win32Platform : public FormsPlatform {
 public:
@@ -23,9 +26,6 @@ public:
     int textHeight(const TFont &font) const override;
 
     std::unique_ptr<FormPeer> createFormPeer(TForm &form) override;
-    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label, FormPeer &form) override;
-    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button, FormPeer &form) override;
-    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel, FormPeer &form) override;
 
     void run(TForm &mainForm) override;
     void quit() override;
@@ -34,5 +34,6 @@ public:
 
 private:
     HWND applicationWindow_ = nullptr;
-    int nextButtonId_ = 100;
 };
+
+} // namespace win32

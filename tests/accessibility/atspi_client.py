@@ -12,6 +12,7 @@ Prints "PASS: CASE" or "FAIL: CASE: why" and exits non-zero on the first fault.
 Usage: atspi_client.py PID TITLE CASE
        atspi_client.py --list
 """
+import os
 import sys
 
 import pyatspi
@@ -20,13 +21,22 @@ from gi.repository import GLib
 from atspi_nodes import (application, box_reads, descendants, dismiss, fail, is_box, press_node, pump, wait_for,
                          window_of)
 
-ITEMS = [  # item, price text of one, of two, order total once this row holds one
-    ("Chunder Burger", "$2.50", "$5.00", "$2.50"),
-    ("French Flies", "$1.20", "$2.40", "$3.70"),
-    ("Fillet Of Tripe", "$2.10", "$4.20", "$5.80"),
-    ("Tuna Thickshake", "$1.35", "$2.70", "$7.15"),
-    ("Cockroach Cluster", "$1.50", "$3.00", "$8.65"),
-]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from menu_table import MENU, dollars  # noqa: E402
+
+
+def _items():
+    """Item, price text of one, of two, order total once this row and those
+    above it hold one each."""
+    items, total = [], 0
+    for row in MENU:
+        total += row.cents
+        items.append((row.name, dollars(row.cents), dollars(2 * row.cents), dollars(total)))
+    return items
+
+
+ITEMS = _items()
+ONE_OF_EACH = ITEMS[-1][3]
 KEYPAD = ["7", "8", "9", "4", "5", "6", "1", "2", "3", ".", "0"]
 COMMANDS = ["Serve", "Clear", "New Order", "Exit"]
 
@@ -128,12 +138,12 @@ class Register:
         wait_for("'%s' to come up after its press" % name, up)
 
     def order_one_of_each(self):
-        """One of each item, each press awaited: an order total of $8.65."""
+        """One of each item, each press awaited."""
         for item, _, _, total in ITEMS:
             self.press("Add " + item)
             self.expect_text(item + " count", "1")
             self.expect_text("Order total", total)
-        self.expect_text("Order total", "$8.65")
+        self.expect_text("Order total", ONE_OF_EACH)
 
 
 def case_buttons_by_spoken_name(r):
@@ -187,15 +197,16 @@ def case_rows_change_and_announce(r):
         r.expect_text(item + " cost", one)
         r.expect_announced(item + " cost", one)
         r.expect_notified("%s 1, %s, order total %s" % (item, one, total))
-    r.expect_text("Order total", "$8.65")
-    r.expect_announced("Order total", "$8.65")
+    r.expect_text("Order total", ONE_OF_EACH)
+    r.expect_announced("Order total", ONE_OF_EACH)
 
 
 def case_notification_unseen_and_unfocused(r):
     """After many presses the window holds one notification, which is not on
     the screen and takes no focus."""
     r.order_one_of_each()
-    r.expect_notified("Cockroach Cluster 1, $1.50, order total $8.65")
+    last, one, _, total = ITEMS[-1]
+    r.expect_notified("%s 1, %s, order total %s" % (last, one, total))
     notices = [n for n in descendants(r.main) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
     if len(notices) != 1:
         fail("the window holds %d notifications, expected one" % len(notices))
@@ -214,9 +225,10 @@ def case_tender_serve_and_clear(r):
     r.expect_announced("Amount tendered", "10.5")
     r.expect_notified("$10.5 tendered")
     r.press("Serve")
-    r.expect_text("Change", "$1.85")
-    r.expect_announced("Change", "$1.85")
-    r.expect_notified("Change $1.85")
+    change = dollars(1050 - sum(row.cents for row in MENU))
+    r.expect_text("Change", change)
+    r.expect_announced("Change", change)
+    r.expect_notified("Change " + change)
     r.press("Clear")
     r.expect_text("Amount tendered", "")
     r.expect_text("Change", "")
@@ -235,7 +247,8 @@ def case_presses_refused_behind_a_box(r):
     shown_before = {description: r.text_of(description) for description in r.labels}
     r.press("Serve")
     box = r.wait_for_box("the notice", "Please enter some funds!")
-    for name in ["Add Chunder Burger", "Serve", "New Order"]:
+    first = MENU[0].name
+    for name in ["Add " + first, "Serve", "New Order"]:
         r.press(name)
         r.expect_released(name)
     pump()
@@ -250,10 +263,10 @@ def case_presses_refused_behind_a_box(r):
         r.expect_released("Exit")
         dismiss(r.app, box)
         # The register still answers once the notice has gone.
-        r.press("Add Chunder Burger")
-        r.expect_text("Chunder Burger count", str(int(shown_before["Chunder Burger count"]) + 1))
-        r.press("Remove Chunder Burger")
-        r.expect_text("Chunder Burger count", shown_before["Chunder Burger count"])
+        r.press("Add " + first)
+        r.expect_text(first + " count", str(int(shown_before[first + " count"]) + 1))
+        r.press("Remove " + first)
+        r.expect_text(first + " count", shown_before[first + " count"])
     except GLib.GError as error:
         fail("the program went away after Exit was pressed behind the notice: %s" % error)
 

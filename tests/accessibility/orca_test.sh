@@ -12,7 +12,16 @@ program=$1
 source "$(dirname "$0")/../realwindow/xvfb_session.sh"
 
 source "$(dirname "$0")/orca_session.sh"
+source "$(dirname "$0")/../support/menu_table.sh"
 start_speech_server
+
+# The first two rows of the menu, which the presses below go through, and
+# what Orca says after a press on the first: its count, cost and the total.
+first=${menu_names[0]} second=${menu_names[1]}
+first_line() { echo "notification $first $1, \$$2, order total \$$2."; }
+one=${menu_prices[0]}
+two=$(printf '%d.%02d' $((2 * 10#${one/./} / 100)) $((2 * 10#${one/./} % 100)))
+change=$(printf '%d.%02d' $(((1050 - 10#${one/./}) / 100)) $(((1050 - 10#${one/./}) % 100)))
 
 # Presses Serve, waits until Orca has read out the box that it opens, and
 # closes the box with Enter, which brings the focus back to Serve.
@@ -31,19 +40,19 @@ start_orca
 
 start_register "$program"
 xdotool windowfocus --sync "$window"
-wait_heard "Add Chunder Burger push button." 0
+wait_heard "Add $first push button." 0
 
 # Tab moves the focus, and Orca says where it went.
-press "Add French Flies push button." Tab
-press "Add Chunder Burger push button." shift+Tab
+press "Add $second push button." Tab
+press "Add $first push button." shift+Tab
 # Each press says the item's count and cost and the order total.
-press "notification Chunder Burger 1, \$2.50, order total \$2.50." Return
-press "notification Chunder Burger 2, \$5.00, order total \$5.00." Return
-press "Remove Chunder Burger push button." Tab Tab Tab Tab Tab
-press "notification Chunder Burger 1, \$2.50, order total \$2.50." Return
+press "$(first_line 1 "$one")" Return
+press "$(first_line 2 "$two")" Return
+press "Remove $first push button." Tab Tab Tab Tab Tab
+press "$(first_line 1 "$one")" Return
 # A minus press on an empty line says that nothing is left there.
-press "Remove French Flies push button." Tab
-press "notification French Flies 0, \$0.00, order total \$2.50." Return
+press "Remove $second push button." Tab
+press "notification $second 0, \$0.00, order total \$$one." Return
 # The digits type into the amount tendered wherever the focus is.
 press "notification \$1 tendered." 1
 press "notification \$10 tendered." 0
@@ -51,7 +60,7 @@ press "notification \$10. tendered." period
 press "notification \$10.5 tendered." 5
 # Serve is the last button in focus order, before the first.
 press "Serve push button." Left Left Left Left Left Left Left
-press "notification Change \$8.00." Return
+press "notification Change \$$change." Return
 press "Clear push button." shift+Tab
 press "notification Nothing tendered." Return
 press "Serve push button." Tab
@@ -85,15 +94,15 @@ if grep -q "bad content sent to speak" "$workdir/orca.debug"; then
     fail "Orca was sent something it cannot speak: $(grep -m1 "bad content" "$workdir/orca.debug")"
 fi
 # The announcements, in the order of the presses.
-expected="notification Chunder Burger 1, \$2.50, order total \$2.50.
-notification Chunder Burger 2, \$5.00, order total \$5.00.
-notification Chunder Burger 1, \$2.50, order total \$2.50.
-notification French Flies 0, \$0.00, order total \$2.50.
+expected="$(first_line 1 "$one")
+$(first_line 2 "$two")
+$(first_line 1 "$one")
+notification $second 0, \$0.00, order total \$$one.
 notification \$1 tendered.
 notification \$10 tendered.
 notification \$10. tendered.
 notification \$10.5 tendered.
-notification Change \$8.00.
+notification Change \$$change.
 notification Nothing tendered.
 notification \$5 tendered.
 notification \$5. tendered.

@@ -16,6 +16,11 @@ here=$(dirname "$0")
 source "$here/../realwindow/xvfb_session.sh"
 source "$here/orca_session.sh"
 source "$here/accessibility_switch.sh"
+source "$here/../support/menu_table.sh"
+# The first two rows of the menu, and the first one's price times three.
+first=${menu_names[0]} second=${menu_names[1]}
+one=${menu_prices[0]}
+three=$(printf '%d.%02d' $((3 * 10#${one/./} / 100)) $((3 * 10#${one/./} % 100)))
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 start_speech_server
 start_display 120
@@ -45,9 +50,9 @@ start_orca
 # The focus moves and Orca says where it went; a plus press says the item's
 # new count and cost and the order total.
 xdotool windowfocus --sync "$window"
-press "Add French Flies push button." Tab
-press "Add Chunder Burger push button." shift+Tab
-press "notification Chunder Burger 1, \$2.50, order total \$2.50." Return
+press "Add $second push button." Tab
+press "Add $first push button." shift+Tab
+press "notification $first 1, \$$one, order total \$$one." Return
 
 # Switched off, the screen reader ends itself, and a press still counts.
 before=$(times_heard "Screen reader off.")
@@ -65,15 +70,15 @@ switch_accessibility true
 start_orca
 spoken=""
 for _ in $(seq 20); do
-    before=$(times_heard "Add Chunder Burger push button.")
+    before=$(times_heard "Add $first push button.")
     xdotool key --delay 50 Tab shift+Tab
-    if poll 3 eval '[ "$(times_heard "Add Chunder Burger push button.")" -gt "$before" ]'; then
+    if poll 3 eval '[ "$(times_heard "Add $first push button.")" -gt "$before" ]'; then
         spoken=yes
         break
     fi
 done
 [ -n "$spoken" ] || fail "Orca said nothing of the register once the setting was on again: $(heard | tail -n 5 | tr '\n' '|')"
-press "notification Chunder Burger 3, \$7.50, order total \$7.50." Return
+press "notification $first 3, \$$three, order total \$$three." Return
 
 press "Exit push button." shift+Tab shift+Tab shift+Tab shift+Tab
 # Orca ends while the register it reads still runs, as at the end of

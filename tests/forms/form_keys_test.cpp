@@ -14,8 +14,9 @@
 
 namespace {
 
-// Three buttons whose tab order differs from their description order, and
-// one that is neither visible nor enabled.
+// Three buttons whose tab order differs from their description order, one
+// that is neither visible nor enabled, and one that says it cancels, as the
+// button Escape would press if any.
 const char *const buttons = R"(
   object one: TButton
     Caption = '&1'
@@ -42,6 +43,11 @@ const char *const buttons = R"(
     TabOrder = 4
     OnClick = pressed
   end
+  object cancel: TButton
+    Caption = 'Cancel'
+    TabOrder = 5
+    OnClick = pressed
+  end
 )";
 
 class FormKeys : public ::testing::Test {
@@ -51,7 +57,7 @@ protected:
         p.methods.emplace_back("pressed", [this](TObject *sender) {
             presses.push_back(static_cast<TButton *>(sender)->Name());
         });
-        fixture.load(buttons, p, {"one", "two", "three", "hidden", "second"});
+        fixture.load(buttons, p, {"one", "two", "three", "hidden", "second", "cancel"});
         button("hidden")->Visible = button("hidden")->Enabled = false;
     }
     TButton *button(const std::string &name) const { return fixture.control<TButton>(name); }
@@ -76,19 +82,20 @@ struct FocusMove {
 // clang-format off
 const FocusMove focusMoves[] = {
     {"Tab follows the tab order, not the description's", "two", TKey::tab, {}, "three", true},
-    {"Tab goes round the end, past a hidden button", "second", TKey::tab, {}, "two", true},
+    {"Tab goes round the end, past a hidden button", "cancel", TKey::tab, {}, "two", true},
     {"Shift+Tab goes back", "three", TKey::tab, {true, false, false}, "two", true},
-    {"Shift+Tab goes round the start", "two", TKey::tab, {true, false, false}, "second", true},
+    {"Shift+Tab goes round the start", "two", TKey::tab, {true, false, false}, "cancel", true},
     {"Tab with none focused takes the first", "none", TKey::tab, {}, "two", true},
-    {"Shift+Tab with none focused takes the last", "none", TKey::tab, {true, false, false}, "second", true},
+    {"Shift+Tab with none focused takes the last", "none", TKey::tab, {true, false, false}, "cancel", true},
     {"Ctrl+Tab is not the form's", "two", TKey::tab, {false, true, false}, "two", false},
     {"Right is Tab", "three", TKey::right, {}, "one", true},
     {"Down is Tab", "one", TKey::down, {}, "second", true},
     {"Left is Shift+Tab", "one", TKey::left, {}, "three", true},
-    {"Up is Shift+Tab", "two", TKey::up, {}, "second", true},
+    {"Up is Shift+Tab", "two", TKey::up, {}, "cancel", true},
     {"Alt with an arrow moves nothing", "two", TKey::right, {false, false, true}, "two", true},
     {"An arrow with none focused moves nothing", "none", TKey::down, {}, "none", false},
-    {"Escape is taken and does nothing", "three", TKey::escape, {}, "three", true},
+    {"Escape is taken and presses nothing, Cancel neither", "three", TKey::escape, {}, "three", true},
+    {"Escape on the Cancel button presses nothing", "cancel", TKey::escape, {}, "cancel", true},
 };
 // clang-format on
 
@@ -96,8 +103,7 @@ TEST_F(FormKeys, FocusMoves) {
     for (const FocusMove &m : focusMoves) {
         SCOPED_TRACE(m.what);
         fixture.platform->focus = button(m.from);
-        EXPECT_EQ(fixture.form->KeyDown(fixture.platform->focus ? button(m.from) : nullptr, m.key, m.shift),
-                  m.used);
+        EXPECT_EQ(FormInput::keyDown(*fixture.form, m.key, m.shift), m.used);
         EXPECT_EQ(focused(), m.to);
         EXPECT_TRUE(presses.empty());
     }
@@ -105,14 +111,14 @@ TEST_F(FormKeys, FocusMoves) {
 
 TEST_F(FormKeys, EnterPressesTheFocusedButtonOnlyWithoutModifiers) {
     fixture.platform->focus = button("three");
-    EXPECT_TRUE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, {}));
+    EXPECT_TRUE(FormInput::keyDown(*fixture.form, TKey::enter, {}));
     EXPECT_EQ(presses, std::vector<std::string>{"three"});
     for (const TShiftState shift :
          {TShiftState{true, false, false}, TShiftState{false, true, false}, TShiftState{false, false, true}})
-        EXPECT_TRUE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, shift));
+        EXPECT_TRUE(FormInput::keyDown(*fixture.form, TKey::enter, shift));
     EXPECT_EQ(presses.size(), 1u);
     fixture.platform->focus = nullptr;
-    EXPECT_FALSE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, {}));
+    EXPECT_FALSE(FormInput::keyDown(*fixture.form, TKey::enter, {}));
     EXPECT_EQ(presses.size(), 1u);
 }
 
@@ -145,7 +151,7 @@ TEST_F(FormKeys, DialogCharacters) {
         SCOPED_TRACE(t.what);
         presses.clear();
         fixture.platform->focus = button("second");
-        const bool claimed = fixture.form->DialogChar(t.character, t.shift);
+        const bool claimed = FormInput::characterTyped(*fixture.form, t.character, t.shift);
         EXPECT_EQ(claimed, *t.pressed != '\0');
         EXPECT_EQ(presses, *t.pressed ? std::vector<std::string>{t.pressed} : std::vector<std::string>{});
         // A claimed accelerator leaves the focus where it was.
@@ -165,12 +171,12 @@ TEST_F(FormKeys, TheHookSeesTheCharacterFirst) {
         else if (character == "x")
             throw std::runtime_error("hook failed");
     };
-    EXPECT_TRUE(fixture.form->DialogChar(",", {}));
-    EXPECT_FALSE(fixture.form->DialogChar("1", {}));
+    EXPECT_TRUE(FormInput::characterTyped(*fixture.form, ",", {}));
+    EXPECT_FALSE(FormInput::characterTyped(*fixture.form, "1", {}));
     // A hook that throws is reported, and the character goes nowhere.
-    EXPECT_FALSE(fixture.form->DialogChar("x", {}));
+    EXPECT_FALSE(FormInput::characterTyped(*fixture.form, "x", {}));
     // Ctrl keeps the character from the hook too.
-    EXPECT_FALSE(fixture.form->DialogChar("2", {false, true, false}));
+    EXPECT_FALSE(FormInput::characterTyped(*fixture.form, "2", {false, true, false}));
     EXPECT_EQ(seen, (std::vector<std::string>{",", "1", "x"}));
     EXPECT_EQ(presses, std::vector<std::string>{"three"});
     ASSERT_EQ(fixture.platform->boxes.size(), 1u);
@@ -182,8 +188,8 @@ TEST_F(FormKeys, TheHookSeesTheCharacterFirst) {
 TEST_F(FormKeys, NothingIsPressedWhileABoxIsOpen) {
     const ModalBoxOpen box;
     fixture.platform->focus = button("one");
-    EXPECT_TRUE(fixture.form->DialogChar("3", {}));
-    EXPECT_TRUE(fixture.form->KeyDown(fixture.form->ActiveControl(), TKey::enter, {}));
+    EXPECT_TRUE(FormInput::characterTyped(*fixture.form, "3", {}));
+    EXPECT_TRUE(FormInput::keyDown(*fixture.form, TKey::enter, {}));
     EXPECT_TRUE(presses.empty());
 }
 

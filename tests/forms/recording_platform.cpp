@@ -4,6 +4,7 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/modal_state.h"
 
 #include <cstdlib>
 
@@ -16,23 +17,6 @@ int characters(std::string_view text) {
     return n;
 }
 
-class RecordingFormPeer : public FormPeer {
-public:
-    RecordingFormPeer(RecordingPlatform &platform, TForm &form) : platform_(platform), form_(form) {}
-    void captionChanged() override { platform_.log.push_back("form caption " + form_.Caption()); }
-    void colorChanged() override { platform_.log.push_back("form color"); }
-    void designBoundsChanged() override { platform_.log.push_back("form bounds"); }
-    void loaded() override { platform_.log.push_back("form loaded"); }
-    bool showing() const override { return platform_.formShowing; }
-    void close() override { form_.Closed(); }
-    bool assistiveClientListens() const override { return platform_.listening; }
-    void announce(const std::string &text) override { platform_.announced.push_back(text); }
-
-private:
-    RecordingPlatform &platform_;
-    TForm &form_;
-};
-
 class RecordingLabelPeer : public LabelPeer {
 public:
     RecordingLabelPeer(RecordingPlatform &platform, TLabel &label) : platform_(platform), label_(label) {}
@@ -43,7 +27,6 @@ public:
     }
     void colorChanged() override { platform_.log.push_back("label " + label_.Name() + " color"); }
     void fontChanged() override { platform_.log.push_back("label " + label_.Name() + " font"); }
-    void spokenDescriptionChanged() override {}
     TSize measureText(std::string_view shown) const override {
         platform_.log.push_back("label " + label_.Name() + " measured");
         return {RecordingPlatform::characterWidth * characters(shown), platform_.textHeight(label_.Font())};
@@ -60,7 +43,6 @@ public:
         : platform_(platform), button_(button) {}
     void boundsChanged() override {}
     void captionChanged() override {}
-    void spokenNameChanged() override {}
     void fontChanged() override { platform_.log.push_back("button " + button_.Name() + " font"); }
     bool focused() const override { return platform_.focus == &button_; }
     void setFocus() override { platform_.focus = &button_; }
@@ -75,14 +57,41 @@ public:
     void boundsChanged() override {}
 };
 
-} // namespace
+class RecordingFormPeer : public FormPeer {
+public:
+    RecordingFormPeer(RecordingPlatform &platform, TForm &form) : platform_(platform), form_(form) {}
+    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label) override {
+        return std::make_unique<RecordingLabelPeer>(platform_, label);
+    }
+    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button) override {
+        return std::make_unique<RecordingButtonPeer>(platform_, button);
+    }
+    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &) override {
+        return std::make_unique<RecordingBevelPeer>();
+    }
 
-std::string RecordingPlatform::lowerCase(std::string_view text) const {
-    std::string lower(text);
-    for (char &c : lower)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return lower;
-}
+    void captionChanged() override { platform_.log.push_back("form caption " + form_.Caption()); }
+    void colorChanged() override { platform_.log.push_back("form color"); }
+    void designBoundsChanged() override { platform_.log.push_back("form bounds"); }
+    void loaded() override { platform_.log.push_back("form loaded"); }
+    void extentChanged() override { platform_.log.push_back("form extent"); }
+    // Shown, the window gives the first button in the focus order the focus.
+    void showAtStart() override {
+        ++platform_.shown;
+        if (!platform_.focus)
+            if (TButton *first = form_.FindNextControl(nullptr, true)) first->SetFocus();
+    }
+    bool showing() const override { return platform_.formShowing; }
+    void close() override { FormInput::formClosed(form_); }
+    bool assistiveClientListens() const override { return platform_.listening; }
+    void announce(const std::string &text) override { platform_.announced.push_back(text); }
+
+private:
+    RecordingPlatform &platform_;
+    TForm &form_;
+};
+
+} // namespace
 
 std::optional<std::string> RecordingPlatform::formDescription(const std::string &resourceName) const {
     const auto found = resources.find(resourceName);
@@ -99,14 +108,12 @@ std::unique_ptr<FormPeer> RecordingPlatform::createFormPeer(TForm &form) {
     return std::make_unique<RecordingFormPeer>(*this, form);
 }
 
-std::unique_ptr<LabelPeer> RecordingPlatform::createLabelPeer(TLabel &label, FormPeer &) {
-    return std::make_unique<RecordingLabelPeer>(*this, label);
+void RecordingPlatform::run(TForm &mainForm) {
+    mainForm.peer().showAtStart();
 }
 
-std::unique_ptr<ButtonPeer> RecordingPlatform::createButtonPeer(TButton &button, FormPeer &) {
-    return std::make_unique<RecordingButtonPeer>(*this, button);
-}
-
-std::unique_ptr<BevelPeer> RecordingPlatform::createBevelPeer(TBevel &, FormPeer &) {
-    return std::make_unique<RecordingBevelPeer>();
+void RecordingPlatform::showBox(const char *kind, TForm *owner, const std::string &caption,
+                                const std::string &text) {
+    boxes.push_back({kind, caption, text, owner != nullptr, modalBoxOpen()});
+    if (whileBoxOpen) whileBoxOpen(boxes.back());
 }

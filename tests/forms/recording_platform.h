@@ -5,6 +5,7 @@
 
 #include "forms/peers.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,35 +33,39 @@ public:
     // Announcements made, and whether an assistive client listens.
     std::vector<std::string> announced;
     bool listening = false;
-    // The boxes shown: caption, text, and whether an owner was given.
+    // The boxes shown: caption, text, whether an owner was given, and
+    // whether the framework held the modal state while it was open.
     struct Box {
         std::string kind;
         std::string caption;
         std::string text;
         bool owned;
+        bool modal;
     };
     std::vector<Box> boxes;
+    // Runs while a box is open, as a user would act behind it.
+    std::function<void(const Box &)> whileBoxOpen;
     int quits = 0;
+    int shown = 0;
     bool formShowing = true;
     const TButton *focus = nullptr;
 
     std::string programFilePath() const override { return programPath; }
-    std::string lowerCase(std::string_view text) const override;
     std::optional<std::string> formDescription(const std::string &resourceName) const override;
     int pixelsPerInch() const override { return displayPixelsPerInch; }
     int textHeight(const TFont &font) const override;
 
     std::unique_ptr<FormPeer> createFormPeer(TForm &form) override;
-    std::unique_ptr<LabelPeer> createLabelPeer(TLabel &label, FormPeer &form) override;
-    std::unique_ptr<ButtonPeer> createButtonPeer(TButton &button, FormPeer &form) override;
-    std::unique_ptr<BevelPeer> createBevelPeer(TBevel &bevel, FormPeer &form) override;
 
-    void run(TForm &) override {}
+    void run(TForm &mainForm) override;
     void quit() override { ++quits; }
     void showMessage(TForm *owner, const std::string &caption, const std::string &text) override {
-        boxes.push_back({"message", caption, text, owner != nullptr});
+        showBox("message", owner, caption, text);
     }
     void showError(TForm *owner, const std::string &caption, const std::string &text) override {
-        boxes.push_back({"error", caption, text, owner != nullptr});
+        showBox("error", owner, caption, text);
     }
+
+private:
+    void showBox(const char *kind, TForm *owner, const std::string &caption, const std::string &text);
 };

@@ -36,7 +36,7 @@ private slots:
     }
 
     void waitsForTheFirstExposeThenSetsTheEmbeddedIcon() {
-        ApplicationIcon icon(nullptr, 1h);
+        qt::ApplicationIcon icon(nullptr, 1h);
         QCoreApplication::processEvents();
         QVERIFY(QApplication::windowIcon().isNull());
 
@@ -52,13 +52,13 @@ private slots:
     }
 
     void isSetAfterItsDelayWhenNoWindowIsExposed() {
-        ApplicationIcon icon(nullptr, 50ms);
+        qt::ApplicationIcon icon(nullptr, 50ms);
         QTRY_VERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(applicationIcon(), embeddedIcon());
     }
 
     void isSetOnlyOnce() {
-        ApplicationIcon icon(nullptr, 1h);
+        qt::ApplicationIcon icon(nullptr, 1h);
         icon.apply();
         QCOMPARE(applicationIcon(), embeddedIcon());
         QApplication::setWindowIcon(QIcon());

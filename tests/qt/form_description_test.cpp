@@ -40,11 +40,11 @@ private slots:
         QVERIFY(form.go);
         QVERIFY(form.lcount);
         QCOMPARE(form.creates, 1);
-        QCOMPARE(widgetOf(form)->windowTitle(), QStringLiteral("It's small"));
+        QCOMPARE(qt::widgetOf(form)->windowTitle(), QStringLiteral("It's small"));
         QCOMPARE(QString::fromStdString(form.lcount->Caption()), QString::fromUtf8("n\u00fcmber"));
-        QCOMPARE(widgetOf(*form.go)->objectName(), QStringLiteral("go"));
-        QCOMPARE(widgetOf(*form.go)->parentWidget(), widgetOf(form)->surface());
-        QCOMPARE(widgetOf(*form.lcount)->parentWidget(), widgetOf(form)->surface());
+        QCOMPARE(qt::widgetOf(*form.go)->objectName(), QStringLiteral("go"));
+        QCOMPARE(qt::widgetOf(*form.go)->parentWidget(), qt::widgetOf(form)->surface());
+        QCOMPARE(qt::widgetOf(*form.lcount)->parentWidget(), qt::widgetOf(form)->surface());
         QCOMPARE(QString::fromStdString(form.go->Accelerator()), QStringLiteral("G"));
         form.go->Click();
         QCOMPARE(QString::fromStdString(form.lcount->Caption()), QStringLiteral("1"));

@@ -62,10 +62,10 @@ private slots:
         label.setFont(font);
         label.setBounds(80, 128, 9, 19);
         label.setCaption(caption.toStdString());
-        const QFontMetrics metrics(toQFont(font));
-        QCOMPARE(widgetOf(label)->size(),
+        const QFontMetrics metrics(qt::toQFont(font));
+        QCOMPARE(qt::widgetOf(label)->size(),
                  QSize(metrics.horizontalAdvance(shown), lineHeight(metrics, shown)));
-        QCOMPARE(widgetOf(label)->pos(), QPoint(80, 128));
+        QCOMPARE(qt::widgetOf(label)->pos(), QPoint(80, 128));
     }
 
     // A label read from a description is measured when loading ends.
@@ -79,8 +79,8 @@ private slots:
         label.setFont(font);
         label.setCaption("$");
         label.Loaded();
-        const QFontMetrics metrics(toQFont(font));
-        QCOMPARE(widgetOf(label)->size(),
+        const QFontMetrics metrics(qt::toQFont(font));
+        QCOMPARE(qt::widgetOf(label)->size(),
                  QSize(metrics.horizontalAdvance(QStringLiteral("$")), lineHeight(metrics, "$")));
     }
 };

@@ -31,7 +31,7 @@ private slots:
             QStringLiteral("could not connect to display %1").arg(display),
             QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."),
         };
-        QCOMPARE(qtmessages::missingPlatformLine(messages, display, {}, QStringLiteral("fatal"), written),
+        QCOMPARE(qt::qtmessages::missingPlatformLine(messages, display, {}, QStringLiteral("fatal"), written),
                  QStringLiteral("cashreg: cannot open the register window: ") + reason);
     }
 };

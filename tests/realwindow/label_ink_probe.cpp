@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: %s TEXT\n", argv[0]);
         return 2;
     }
-    QtPlatform platform(argv[0]);
+    qt::QtPlatform platform(argv[0]);
     // The count labels' font after the window's scaling on this display.
     const int P = platform.pixelsPerInch();
     TFont formFont;
@@ -36,8 +36,8 @@ int main(int argc, char **argv) {
     label.setFont(font);
     label.setColor(clNavy);
     label.setCaption(argv[1]);
-    const QImage image = widgetOf(label)->grab().toImage();
-    const QRgb white = toQColor(clWhite).rgb();
+    const QImage image = qt::widgetOf(label)->grab().toImage();
+    const QRgb white = qt::toQColor(clWhite).rgb();
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

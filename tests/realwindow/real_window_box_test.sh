@@ -45,12 +45,8 @@ for _ in $(seq 100); do
 done
 [ -n "$area" ] || fail "openbox published no work area"
 read -r area_x area_y area_w area_h <<<"$area"
-# Framed, the client area is shorter than the window's stored size, so paint
-# is awaited at a point of the left margin.
 launch_register "$program"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
-    fail "the register window did not appear"
-wait_painted 8 300
+await_register_window
 register_id=$(printf '0x%x' "$window")
 
 # Each case: the keys typed first, and what opens.

@@ -103,8 +103,9 @@ esac
 
 with_ctrl=""
 for key in $(seq 10 19) $main_stop $main_comma $pad_1 $pad_decimal; do with_ctrl+=" ctrl+$key"; done
-keys_type_as_buttons "Ctrl with the digits, the full stop, the comma and the keypad's keys, then Alt+7 and 7" \
-    "$with_ctrl alt+$main_7 $main_7" seven seven
+# After a 7, so that a key that cleared the amount would show.
+keys_type_as_buttons "7, Ctrl with the digits, the full stop, the comma and the keypad's keys, then Alt+7 and 7" \
+    "$main_7 $with_ctrl alt+$main_7 $main_7" seven seven seven
 
 press wipe
 click_at 173 508

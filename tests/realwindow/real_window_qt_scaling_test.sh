@@ -28,12 +28,14 @@ done
 [ "$x,$y,$w,$h" = "192,120,583,604" ] || fail "with $* the window is at ($x, $y), $w x $h"
 
 
-# The first row's frame: its top-left and top-right corners drawn, navy just
+# The first row's frame: its top-left and top-right corners drawn, the form's
+# own colour (read in the top-left corner, which no control covers) just
 # outside them, in screen pixels.
 left=$(scaled 32) top=$(scaled 120) right=$(($(scaled 521) - 1))
 screenshot frame
-[ "$(count_colour frame "$left" "$top" 1 1 000080)" -eq 0 ] || fail "with $* no frame corner at ($left, $top)"
-[ "$(count_colour frame $((left - 1)) $((top - 1)) 1 1 000080)" -eq 1 ] || fail "with $* the frame starts before ($left, $top)"
-[ "$(count_colour frame "$right" "$top" 1 1 000080)" -eq 0 ] || fail "with $* no frame corner at ($right, $top)"
-[ "$(count_colour frame $((right + 1)) $((top - 1)) 1 1 000080)" -eq 1 ] || fail "with $* the frame reaches past ($right, $top)"
+form=$(colour_at frame 8 8)
+[ "$(count_colour frame "$left" "$top" 1 1 "$form")" -eq 0 ] || fail "with $* no frame corner at ($left, $top)"
+[ "$(count_colour frame $((left - 1)) $((top - 1)) 1 1 "$form")" -eq 1 ] || fail "with $* the frame starts before ($left, $top)"
+[ "$(count_colour frame "$right" "$top" 1 1 "$form")" -eq 0 ] || fail "with $* no frame corner at ($right, $top)"
+[ "$(count_colour frame $((right + 1)) $((top - 1)) 1 1 "$form")" -eq 1 ] || fail "with $* the frame reaches past ($right, $top)"
 echo "real window test under $* passed (H = $H)"

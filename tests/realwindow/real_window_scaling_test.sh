@@ -13,14 +13,17 @@ read -r P H < <(env -u QT_QPA_PLATFORM -u QT_FONT_DPI XDG_RUNTIME_DIR="$workdir"
 start_register "$program"
 
 
-# The first row's frame: its top-left and bottom-left corners drawn, navy
-# just outside both (the right end may lie past a small window's edge).
+# The first row's frame: its top-left and bottom-left corners drawn, the
+# form's own colour just outside both (the right end may lie past a small
+# window's edge). That colour is read in the top-left corner, which no
+# control covers at any scale.
 left=$(scaled 32) top=$(scaled 120) bottom=$(($(scaled 161) - 1))
 screenshot frame
-[ "$(count_colour frame "$left" "$top" 1 1 000080)" -eq 0 ] || fail "no frame corner at ($left, $top) for H=$H"
-[ "$(count_colour frame $((left - 1)) $((top - 1)) 1 1 000080)" -eq 1 ] || fail "the frame starts before ($left, $top)"
-[ "$(count_colour frame "$left" "$bottom" 1 1 000080)" -eq 0 ] || fail "no frame corner at ($left, $bottom)"
-[ "$(count_colour frame $((left - 1)) $((bottom + 1)) 1 1 000080)" -eq 1 ] || fail "the frame reaches below ($left, $bottom)"
+form=$(colour_at frame 8 8)
+[ "$(count_colour frame "$left" "$top" 1 1 "$form")" -eq 0 ] || fail "no frame corner at ($left, $top) for H=$H"
+[ "$(count_colour frame $((left - 1)) $((top - 1)) 1 1 "$form")" -eq 1 ] || fail "the frame starts before ($left, $top)"
+[ "$(count_colour frame "$left" "$bottom" 1 1 "$form")" -eq 0 ] || fail "no frame corner at ($left, $bottom)"
+[ "$(count_colour frame $((left - 1)) $((bottom + 1)) 1 1 "$form")" -eq 1 ] || fail "the frame reaches below ($left, $bottom)"
 
 tendered_x=$(scaled 416) tendered_y=$(scaled 448)
 yellow_before=$(count_colour frame "$tendered_x" "$tendered_y" 80 "$(scaled 19)" ffff00)

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 int main(int, char **argv) {
-    QtPlatform platform(argv[0]);
+    qt::QtPlatform platform(argv[0]);
     const int P = platform.pixelsPerInch();
     TFont font;
     font.height = P == 120 ? -13 : scale(-13, P, 120);

@@ -24,14 +24,13 @@ rule_for() {
 }
 
 normal_frame=(192 120 583 604)
-# A point of the client area no control covers, inside the normal size.
-navy_x=300
-navy_y=560
 
+# Usage: expect_normal WHEN DRAWINGS
 expect_normal() {
     local when=$1
     wait_frame "${normal_frame[@]}"
-    wait_painted "$navy_x" "$navy_y"
+    # Drawn, as the register says, that many times since it started.
+    wait_drawn "$2"
     wait_stable
     [ "$(frame_geometry)" = "${normal_frame[*]}" ] || fail "$when: the frame moved on: $(describe_window)"
     [ "$(frame_window_geometry)" = "${normal_frame[*]}" ] ||
@@ -74,14 +73,14 @@ launch_register "$program"
 
 case $case_name in
 none)
-    expect_normal "opened with no rule"
+    expect_normal "opened with no rule" 1
     ;;
 maximized)
     for _ in $(seq 150); do
         has_net_wm_state _NET_WM_STATE_MAXIMIZED_HORZ && break
         sleep 0.1
     done
-    wait_painted "$navy_x" "$navy_y"
+    wait_drawn 1
     click_burger_plus_and_wait
     wait_stable
     expect_maximized "opened under the maximise rule"
@@ -93,7 +92,7 @@ maximized)
     navy=$(count_colour maximized 600 0 600 900 000080)
     [ "$navy" -eq $((600 * 900)) ] || fail "the area right of the stored layout is not all navy ($navy pixels)"
     wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-    expect_normal "restored from maximised"
+    expect_normal "restored from maximised" 1
     ;;
 iconic)
     # The icon is set once the register's loop has run through its start.
@@ -105,8 +104,10 @@ iconic)
     has_net_wm_state _NET_WM_STATE_HIDDEN || fail "the window is not hidden: $(describe_window)"
     [ "$(icccm_state)" = Iconic ] || fail "the window is not iconic: $(describe_window)"
     [ "$(map_state)" = IsUnMapped ] || fail "the minimised window is mapped: $(describe_window)"
+    # Never mapped yet, so never drawn.
+    [ -z "$(drawn_count)" ] || fail "the register says it drew its minimised window: $(drawn_count)"
     wmctrl -i -a "$window"
-    expect_normal "restored from minimised"
+    expect_normal "restored from minimised" 1
     ;;
 esac
 

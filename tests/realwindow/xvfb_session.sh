@@ -1,5 +1,6 @@
 # Shared by the real-window tests: a private Xvfb display at a given DPI,
-# the register started on it, and small helpers to look at its pixels.
+# the register started on it and awaited as it reports itself drawn, and
+# small helpers to look at its pixels.
 # Usage: source xvfb_session.sh; start_display DPI [XVFB_OPTIONS...];
 # start_register PROGRAM [VARIABLE=VALUE...]
 
@@ -31,23 +32,31 @@ launch_register() {
         fail "the register window was not created"
 }
 
-# Waits until the window has been painted: a point of its client area that
-# no control covers turns navy.
-wait_painted() {
-    local x=$1 y=$2
-    for _ in $(seq 100); do
-        [ "$(pixel_at "$x" "$y")" = "000080" ] && return 0
-        sleep 0.1
-    done
-    fail "the register window was not painted navy"
+# How many times the register says it has drawn its window after it was
+# mapped (its _CASHREG_DRAWN property); empty before the first.
+drawn_count() {
+    xprop -id "$window" _CASHREG_DRAWN 2>/dev/null | sed -n 's/^_CASHREG_DRAWN(CARDINAL) = \([0-9]*\)$/\1/p'
 }
 
-# Waits until the register's window is shown and painted; what is given
-# goes into the failure.
+# Waits until the register says it has drawn its window, at least the given
+# number of times (once unless given); what is given second goes into the
+# failure.
+wait_drawn() {
+    local want=${1:-1} seen=""
+    for _ in $(seq 300); do
+        seen=$(drawn_count)
+        [ "${seen:-0}" -ge "$want" ] && return 0
+        sleep 0.1
+    done
+    fail "the register did not say its window was drawn ${want} times (it said ${seen:-nothing})${2:+ ($2)}"
+}
+
+# Waits until the register's window is mapped and the register says it has
+# drawn it; what is given goes into the failure.
 await_register_window() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Cash Register$' | head -n1) ||
         fail "the register window did not appear${1:+ ($1)}"
-    wait_painted 300 580
+    wait_drawn 1 "${1:-}"
 }
 
 # Usage: start_register PROGRAM [VARIABLE=VALUE...]
@@ -64,11 +73,12 @@ window_origin() {
 
 screenshot() { import -window root "$workdir/$1.png"; }
 
-# The colour of a pixel of the window's client area, as RRGGBB.
-pixel_at() {
-    local x=$1 y=$2 ox oy
+# The colour of a pixel of the window's client area in a screenshot, as
+# RRGGBB.
+colour_at() {
+    local shot=$1 x=$2 y=$3 ox oy
     read -r ox oy < <(window_origin)
-    import -window root -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
+    convert "$workdir/$shot.png" -crop "1x1+$((ox + x))+$((oy + y))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }
 
 # How many pixels of a rectangle of a screenshot have a colour.

@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(static_cast<TForm *>(form), Application->MainForm());
         QTimer::singleShot(50, [&] {
             if (viaExitButton)
-                QTest::mouseClick(widgetOf(*form->done), Qt::LeftButton);
+                QTest::mouseClick(qt::widgetOf(*form->done), Qt::LeftButton);
             else
-                widgetOf(*form)->close();
+                qt::widgetOf(*form)->close();
         });
         bool timedOut = false;
         QTimer::singleShot(10000, [&] {
@@ -108,7 +108,7 @@ private slots:
         });
         Application->Run();
         QVERIFY(!timedOut);
-        QVERIFY(!widgetOf(*form)->isVisible());
+        QVERIFY(!qt::widgetOf(*form)->isVisible());
     }
 };
 

@@ -1,6 +1,10 @@
-// Working the register from the keyboard: focus order, the keys that press
-// the focused button, and typed characters that press keypad buttons.
+// Working the register from the keyboard on Qt: the keyboard table the
+// recording platform's test holds the framework to (keyboard_cases.h), here
+// sent as Qt key events to the widgets, which must hand each to the
+// framework as it is; and what the widgets do themselves: Space and held
+// keys, the default-button look, the focus given back after a box.
 #include "box_closer.h"
+#include "keyboard_cases.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
@@ -78,14 +82,12 @@ void holdKey(Qt::Key key, const QString &text, const QString &steps) {
     }
 }
 
-// Regional settings whose decimal separator is neither a full stop nor a
-// comma: Arabic's "٫", with "٬" between thousands.
-void useArabicSeparators() {
-    useUsSettings();
-    rtl::RegionalSettings arabic = rtl::currentRegionalSettings();
-    arabic.decimalSeparator = "\u066b";
-    arabic.thousandsSeparator = "\u066c";
-    rtl::setCurrentRegionalSettings(arabic);
+// The order every row of the keyboard table starts from.
+void startOrder(RegisterFixture &r) {
+    keyboard_cases::makeStartOrder(r);
+    QCOMPARE(r.text("ltendered"), QString(keyboard_cases::startTendered));
+    QCOMPARE(r.text("lchange"), QString(keyboard_cases::startChange));
+    QCOMPARE(r.text("lburgernum"), QString(keyboard_cases::startBurgers));
 }
 
 } // namespace
@@ -102,46 +104,8 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("tendered");
         QTest::addColumn<QString>("burgers");
-
-        // clang-format off
-        QTest::newRow("focus starts on the first plus") << "" << "" << "a" << "" << "0";
-        QTest::newRow("Enter presses the focused plus") << "" << "Enter" << "a" << "" << "1";
-        QTest::newRow("keypad Enter too") << "" << "KEnter" << "a" << "" << "1";
-        QTest::newRow("Space presses on release") << "" << "Space Space" << "a" << "" << "2";
-        QTest::newRow("Enter with a modifier does nothing")
-            << "" << "S-Enter C-Enter A-Enter" << "a" << "" << "0";
-        QTest::newRow("Escape does nothing") << "" << "Esc" << "a" << "" << "0";
-        QTest::newRow("Alt+Space is not an accelerator") << "" << "A-Space" << "a" << "" << "0";
-        QTest::newRow("digits and point type without moving focus") << "" << "7 . 5" << "a" << "7.5" << "0";
-        QTest::newRow("Alt+digit is the same") << "" << "A-7 A-. A-0" << "a" << "7.0" << "0";
-        QTest::newRow("numeric keypad digits") << "" << "KP-1 KP-2" << "a" << "12" << "0";
-        QTest::newRow("Ctrl+digit and Ctrl+point do nothing") << "" << "C-0 C-1 C-2 C-3 C-4 C-5 C-6 C-7 C-8 C-9 C-." << "a" << "" << "0";
-        QTest::newRow("nor on the numeric keypad") << "" << "C-KP-1 C-KP-9 C-KP-." << "a" << "" << "0";
-        QTest::newRow("nor with Alt as well") << "" << "C-A-7 C-A-." << "a" << "" << "0";
-        QTest::newRow("other characters do nothing") << "" << "+ - E N C S e x" << "a" << "" << "0";
-        QTest::newRow("Tab moves on") << "" << "Tab" << "b" << "" << "0";
-        QTest::newRow("Shift+Tab from the first wraps to Serve") << "" << "S-Tab" << "change" << "" << "0";
-        QTest::newRow("Ctrl+Tab and Alt+Tab do nothing") << "" << "C-Tab A-Tab" << "a" << "" << "0";
-        QTest::newRow("Left from the first wraps to Serve") << "" << "Left" << "change" << "" << "0";
-        QTest::newRow("Up goes back too") << "b" << "Up" << "a" << "" << "0";
-        QTest::newRow("Right goes by focus order, not position")
-            << "nine" << "Right" << "eight" << "9" << "0";
-        QTest::newRow("Down too") << "nine" << "Down" << "eight" << "9" << "0";
-        QTest::newRow("arrows with Shift or Ctrl still move")
-            << "nine" << "S-Right C-Down" << "seven" << "9" << "0";
-        QTest::newRow("arrows with Alt do nothing") << "nine" << "A-Right A-Left" << "nine" << "9" << "0";
-        QTest::newRow("after the keypad comes Exit") << "point" << "Tab" << "done" << "." << "0";
-        QTest::newRow("command column runs upwards")
-            << "point" << "Tab Tab Tab Tab" << "change" << "." << "0";
-        QTest::newRow("Tab from Serve wraps to the first plus")
-            << "point" << "Tab Tab Tab Tab Tab" << "a" << "." << "0";
-        QTest::newRow("twenty-five tabs come round") << "" << QString("Tab ").repeated(25) << "a"
-                                                     << ""
-                                                     << "0";
-        QTest::newRow("a clicked button takes the focus; Enter presses it again")
-            << "seven" << "Enter" << "seven" << "77" << "0";
-        QTest::newRow("an accelerator leaves the focus") << "b" << "3" << "b" << "3" << "0";
-        // clang-format on
+        for (const keyboard_cases::KeyCase &k : keyboard_cases::keys)
+            QTest::newRow(k.what) << k.start << k.keys << k.focus << k.tendered << k.burgers;
     }
 
     void keys() {
@@ -153,36 +117,33 @@ private slots:
         RegisterFixture r;
         QVERIFY(r.activate());
         QCOMPARE(focusedControlName(), QStringLiteral("a"));
+        startOrder(r);
+        if (QTest::currentTestFailed()) return;
         if (!start.isEmpty()) {
             r.click(start);
             QCOMPARE(focusedControlName(), start);
         }
+        // A key that opened a box would show it; the closer takes it away.
+        BoxCloser closer(Qt::Key_Escape);
         for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
             sendKey(key);
         QCOMPARE(focusedControlName(), focus);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(r.text("lburgernum"), burgers);
+        // No key served, cleared or ended anything.
+        QCOMPARE(r.text("lchange"), QString(keyboard_cases::startChange));
+        QVERIFY(!closer.seen().opened);
+        QVERIFY(r.window()->isVisible());
     }
 
     // The regional decimal separator typed on the keyboard presses the point
-    // key, which types it, as the full stop does. The settings change after
-    // the window is built: the key goes by those of the moment.
+    // key, which types it, as the full stop does.
     void decimalSeparator_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("tendered");
-
-        // clang-format off
-        QTest::newRow("comma presses point where it is the separator") << "de" << "1 , 5" << "1,5";
-        QTest::newRow("full stop still does, typing the comma") << "de" << "1 . 5" << "1,5";
-        QTest::newRow("keypad decimal key typing a comma") << "de" << "KP-1 KP-2 KP-, KP-5 KP-0" << "12,50";
-        QTest::newRow("Alt+comma too") << "de" << "A-, A-." << ",,";
-        QTest::newRow("Ctrl+comma does nothing") << "de" << "C-, C-KP-," << "";
-        QTest::newRow("comma presses nothing where the full stop is the separator") << "us" << "1 , 5" << "15";
-        QTest::newRow("keypad comma neither") << "us" << "KP-1 KP-, KP-. KP-5" << "1.5";
-        QTest::newRow("another separator presses point, the comma nothing") << "arabic" << "1 \u066b 5 , ." << "1\u066b5\u066b";
-        QTest::newRow("the thousands separator presses nothing") << "arabic" << "1 \u066c 5" << "15";
-        // clang-format on
+        for (const keyboard_cases::SeparatorCase &c : keyboard_cases::separators)
+            QTest::newRow(c.what) << c.settings << QString::fromUtf8(c.keys) << QString::fromUtf8(c.tendered);
     }
 
     void decimalSeparator() {
@@ -191,12 +152,15 @@ private slots:
         QFETCH(QString, tendered);
         RegisterFixture r;
         QVERIFY(r.activate());
+        startOrder(r);
+        if (QTest::currentTestFailed()) return;
         if (settings == "de") useGermanSettings();
         if (settings == "arabic") useArabicSeparators();
         for (const QString &key : keys.split(' ', Qt::SkipEmptyParts))
             sendKey(key);
         QCOMPARE(r.text("ltendered"), tendered);
         QCOMPARE(focusedControlName(), QStringLiteral("a"));
+        QCOMPARE(r.text("lchange"), QString(keyboard_cases::startChange));
     }
 
     // Space clicks once per press however long it is held; Enter and typed

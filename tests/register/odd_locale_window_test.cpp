@@ -41,14 +41,14 @@ QByteArray installedLocales() {
 // The label's pixels against the text drawn plainly, without any
 // accelerator marks, in the label's font, colour and size.
 bool drawnAsPlainText(TLabel *label, const QString &text) {
-    LabelWidget *widget = widgetOf(*label);
+    qt::LabelWidget *widget = qt::widgetOf(*label);
     QImage expected(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    expected.fill(toQColor(label->Color()));
+    expected.fill(qt::toQColor(label->Color()));
     {
         QPainter painter(&expected);
         painter.setLayoutDirection(widget->layoutDirection());
-        painter.setFont(toQFont(label->Font()));
-        painter.setPen(toQColor(label->Font().color));
+        painter.setFont(qt::toQFont(label->Font()));
+        painter.setPen(qt::toQColor(label->Font().color));
         painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -63,9 +63,9 @@ bool numberDrawnInOrder(TLabel *label) {
     const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
     const qsizetype last = text.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
     if (first < 0) return true;
-    QTextLayout layout(text, toQFont(label->Font()));
+    QTextLayout layout(text, qt::toQFont(label->Font()));
     QTextOption option;
-    option.setTextDirection(widgetOf(*label)->layoutDirection());
+    option.setTextDirection(qt::widgetOf(*label)->layoutDirection());
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -82,7 +82,7 @@ bool numberDrawnInOrder(TLabel *label) {
 }
 
 QString spokenName(TLabel *label) {
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widgetOf(*label));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qt::widgetOf(*label));
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 

@@ -1,237 +1,219 @@
 // Taking payment: the keypad builds the tendered text, Clear blanks it, and
-// Serve shows the change or tells the clerk why it cannot.
-#include "box_closer.h"
-#include "register_fixture.h"
-#include "test_application_main.h"
+// Serve shows the change or tells the clerk why it cannot; on the recording
+// platform, whose boxes are noted.
+#include "recording_register.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTest>
+#include "forms/button.h"
+#include "forms/label.h"
 
-class PaymentTest : public QObject {
-    Q_OBJECT
+#include <gtest/gtest.h>
 
-private slots:
-    void init() { useUsSettings(); }
+#include <string>
 
-    void serve_data() {
-        QTest::addColumn<QString>("order");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("change");  // expected change text, when Serve succeeds
-        QTest::addColumn<QString>("message"); // expected notice or error, when it does not
+namespace {
 
-        const QString noFunds = QStringLiteral("Please enter some funds!");
-        const QString short_ = QStringLiteral("Please enter sufficient funds!");
-        // The error box's text for a tender that is no number.
-        const auto notANumber = [](const QString &typed) {
-            return "'" + typed + "' is not a valid floating point value.";
-        };
-        // clang-format off
-        QTest::newRow("empty tender, empty order") << "" << "" << "" << noFunds;
-        QTest::newRow("empty tender") << "a" << "" << "" << noFunds;
-        QTest::newRow("two burgers, exact") << "a a" << "five" << "$0.00" << "";
-        QTest::newRow("two burgers, twenty") << "a a" << "two zero" << "$15.00" << "";
-        QTest::newRow("two burgers, a cent short") << "a a" << "four point nine nine" << "" << short_;
-        QTest::newRow("roach, exact") << "e e e" << "four point five" << "$0.00" << "";
-        QTest::newRow("tuna, exact") << "d" << "one point three five" << "$0.00" << "";
-        QTest::newRow("tuna, trailing zero") << "d" << "one point three five zero" << "$0.00" << "";
-        QTest::newRow("tuna, a cent more") << "d" << "one point three six" << "$0.01" << "";
-        QTest::newRow("tuna, a cent less") << "d" << "one point three four" << "" << short_;
-        QTest::newRow("tuna, a fraction of a cent less")
-            << "d" << "one point three four nine" << "" << short_;
-        QTest::newRow("two tuna, exact") << "d d" << "two point seven" << "$0.00" << "";
-        QTest::newRow("three flies, exact") << "b b b" << "three point six" << "$0.00" << "";
-        QTest::newRow("three flies, a cent less") << "b b b" << "three point five nine" << "" << short_;
-        QTest::newRow("four tripe, exact") << "c c c c" << "eight point four" << "$0.00" << "";
-        QTest::newRow("burger and flies, exact") << "a b" << "three point seven" << "$0.00" << "";
-        QTest::newRow("one of each, exact") << "a b c d e" << "eight point six five" << "$0.00" << "";
-        QTest::newRow("one of each, ten") << "a b c d e" << "one zero" << "$1.35" << "";
-        QTest::newRow("tuna added and removed, zero") << "d i" << "zero" << "$0.00" << "";
-        QTest::newRow("flies added and removed, zero") << "b g" << "zero" << "$0.00" << "";
-        QTest::newRow("point alone is zero") << "" << "point" << "$0.00" << "";
-        QTest::newRow("point alone on an order") << "a" << "point" << "" << short_;
-        QTest::newRow("five point") << "" << "five point" << "$5.00" << "";
-        QTest::newRow("point five") << "" << "point five" << "$0.50" << "";
-        QTest::newRow("leading zeros") << "a" << "zero zero three" << "$0.50" << "";
-        QTest::newRow("ten million") << "" << "one zero zero zero zero zero zero zero" << "1E7" << "";
-        QTest::newRow("just under ten million")
-            << "" << "nine nine nine nine nine nine nine point four nine" << "$9,999,999.00" << "";
-        QTest::newRow("four hundred nines") << "a" << QString("nine ").repeated(400) << "1E400" << "";
-        QTest::newRow("one digit") << "a" << "seven" << "$4.50" << "";
-        QTest::newRow("trailing point on an order") << "a" << "nine point" << "$6.50" << "";
-        QTest::newRow("digits between points") << "a" << "one point two point three" << "" << notANumber("1.2.3");
-        QTest::newRow("a thousand points") << "a" << QString("point ").repeated(1000) << "" << notANumber(QString(1000, '.'));
-        // clang-format on
-    }
+std::string repeated(const std::string &text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k)
+        out += text;
+    return out;
+}
 
-    void serve() {
-        QFETCH(QString, order);
-        QFETCH(QString, keys);
-        QFETCH(QString, change);
-        QFETCH(QString, message);
-        RegisterFixture r;
-        r.click(order + " " + keys);
-        const QString typed = r.text("ltendered");
-        const QString count = r.text("lburgernum");
-        BoxCloser closer(Qt::Key_Return);
-        r.click("change");
-        // Serve changes neither the tender nor the order.
-        QCOMPARE(r.text("ltendered"), typed);
-        QCOMPARE(r.text("lburgernum"), count);
-        if (message.isEmpty()) {
-            QVERIFY(!closer.seen().opened);
-            QCOMPARE(r.text("lchange"), change);
-        } else {
-            QVERIFY(closer.seen().opened);
-            // A conversion failure is the error box's, a notice the message box's.
-            QCOMPARE(closer.seen().isErrorBox, message.startsWith('\''));
-            QCOMPARE(closer.seen().text, message);
-            QCOMPARE(closer.seen().caption, QString::fromStdString(Application->Title()));
-            QCOMPARE(closer.seen().buttonText, QStringLiteral("OK"));
-            QCOMPARE(r.text("lchange"), QString());
-        }
-    }
+const std::string noFunds = "Please enter some funds!";
+const std::string shortFunds = "Please enter sufficient funds!";
 
-    void keypadAppendsExactlyAsTyped() {
-        RegisterFixture r;
-        r.click("zero zero seven point point one two three four five six eight nine");
-        QCOMPARE(r.text("ltendered"), QStringLiteral("007..12345689"));
-        QCOMPARE(r.text("Label4"), QStringLiteral("$"));
-    }
+// The error box's text for a tender that is no number.
+std::string notANumber(const std::string &typed) {
+    return "'" + typed + "' is not a valid floating point value.";
+}
 
-    void twoPointsFailWithTheConversionMessage_data() {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("typed");
-        // clang-format off
-        QTest::newRow("3.7.0") << "three point seven point zero" << "3.7.0";
-        QTest::newRow("two points alone") << "point point" << "..";
-        // clang-format on
-    }
-
-    void twoPointsFailWithTheConversionMessage() {
-        QFETCH(QString, keys);
-        QFETCH(QString, typed);
-        RegisterFixture r;
-        r.click("a two zero change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$17.50"));
-        BoxCloser closer(Qt::Key_Return);
-        r.click("wipe " + keys + " change");
-        QVERIFY(closer.seen().opened);
-        QVERIFY(closer.seen().isErrorBox);
-        QVERIFY(closer.seen().hasIcon);
-        QCOMPARE(closer.seen().caption, QString::fromStdString(Application->Title()));
-        QCOMPARE(closer.seen().text, "'" + typed + "' is not a valid floating point value.");
-        QCOMPARE(r.text("ltendered"), typed);
-        QCOMPARE(r.text("lchange"), QString());
-        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
-    }
-
-    void failedServeKeepsThePreviousChange() {
-        RegisterFixture r;
-        r.click("five change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$5.00"));
-        r.click("point point");
-        BoxCloser closer(Qt::Key_Escape);
-        r.click("change");
-        QVERIFY(closer.seen().isErrorBox);
-        QCOMPARE(closer.seen().text, QStringLiteral("'5..' is not a valid floating point value."));
-        QCOMPARE(r.text("ltendered"), QStringLiteral("5.."));
-        QCOMPARE(r.text("lchange"), QStringLiteral("$5.00"));
-    }
-
-    void clearAfterServeEmptiesBothAndKeepsTheOrder() {
-        RegisterFixture r;
-        r.click("a b two zero change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$16.30"));
-        r.click("wipe");
-        QCOMPARE(r.text("ltendered"), QString());
-        QCOMPARE(r.text("lchange"), QString());
-        QCOMPARE(r.text("lsubtotal"), QStringLiteral("$3.70"));
-        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
-    }
-
-    void typingAfterServeKeepsTheOldChange() {
-        RegisterFixture r;
-        r.click("a five change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
-        r.click("five");
-        QCOMPARE(r.text("ltendered"), QStringLiteral("55"));
-        QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
-        r.click("change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$52.50"));
-    }
-
-    void serveRepeatsAgainstTheCurrentTotal() {
-        RegisterFixture r;
-        r.click("a five change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$2.50"));
-        r.click("a change");
-        QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
-        BoxCloser closer(Qt::Key_Return);
-        r.click("a change");
-        QCOMPARE(closer.seen().text, QStringLiteral("Please enter sufficient funds!"));
-        QCOMPARE(r.text("lchange"), QStringLiteral("$0.00"));
-    }
-
-    // The keypad has no limit; a tender typed for ever still reports, scrolls
-    // and clears, and the order is untouched.
-    void aHundredThousandCharacterTender_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("change");
-        // clang-format off
-        QTest::newRow("too large for the range") << QString(100000, QLatin1Char('9')) << "";
-        QTest::newRow("leading zeros") << QString(99999, QLatin1Char('0')) + "7" << "$4.50";
-        // clang-format on
-    }
-
-    void aHundredThousandCharacterTender() {
-        QFETCH(QString, typed);
-        QFETCH(QString, change);
-        RegisterFixture r;
-        r.click("a");
-        // What the keypad would have appended, all but the last key.
-        r.label("ltendered")->setCaption(typed.chopped(1).toStdString());
-        r.click(typed.endsWith('9') ? "nine" : "seven");
-        QCOMPARE(r.text("ltendered"), typed);
-        auto *area = r.window()->findChild<QScrollArea *>();
-        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-        BoxCloser closer(Qt::Key_Return);
-        r.click("change");
-        if (change.isEmpty()) {
-            QVERIFY(closer.seen().isErrorBox);
-            // A box cannot show a hundred thousand characters: the middle of
-            // the tender gives way to an ellipsis, and the ending is whole.
-            const QString message = "'" + typed + "' is not a valid floating point value.";
-            const QString shown = closer.seen().text;
-            const qsizetype cut = shown.indexOf(QChar(0x2026));
-            QVERIFY(cut > 1);
-            QVERIFY(message.startsWith(shown.left(cut)));
-            QVERIFY(message.endsWith(shown.mid(cut + 1)));
-            QVERIFY(shown.endsWith(QStringLiteral("9' is not a valid floating point value.")));
-            QCOMPARE(r.text("lchange"), QString());
-        } else {
-            QVERIFY(!closer.seen().opened);
-            QCOMPARE(r.text("lchange"), change);
-        }
-        QCOMPARE(r.text("ltendered"), typed);
-        QCOMPARE(r.text("lburgernum"), QStringLiteral("1"));
-        r.click("wipe");
-        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
-        QCOMPARE(r.text("lsubtotal"), QStringLiteral("$2.50"));
-    }
-
-    void pointKeyTypesTheRegionalSeparator() {
-        useGermanSettings();
-        RegisterFixture r;
-        r.click("d one point three five");
-        QCOMPARE(r.buttonWidget("point")->text(), QStringLiteral("&."));
-        QCOMPARE(r.text("ltendered"), QStringLiteral("1,35"));
-        r.click("change");
-        QCOMPARE(r.text("lchange"), QString::fromUtf8("0,00 \u20ac"));
-        r.click("wipe two change");
-        QCOMPARE(r.text("lchange"), QString::fromUtf8("0,65 \u20ac"));
-    }
+struct Serve {
+    const char *what;
+    std::string order;
+    std::string keys;
+    std::string change;  // expected change text, when Serve succeeds
+    std::string message; // expected notice or error, when it does not
 };
 
-CASHREG_TEST_MAIN(PaymentTest)
-#include "payment_test.moc"
+// clang-format off
+const Serve serveRows[] = {
+    {"empty tender, empty order", "", "", "", noFunds},
+    {"empty tender", "a", "", "", noFunds},
+    {"two burgers, exact", "a a", "five", "$0.00", ""},
+    {"two burgers, twenty", "a a", "two zero", "$15.00", ""},
+    {"two burgers, a cent short", "a a", "four point nine nine", "", shortFunds},
+    {"roach, exact", "e e e", "four point five", "$0.00", ""},
+    {"tuna, exact", "d", "one point three five", "$0.00", ""},
+    {"tuna, trailing zero", "d", "one point three five zero", "$0.00", ""},
+    {"tuna, a cent more", "d", "one point three six", "$0.01", ""},
+    {"tuna, a cent less", "d", "one point three four", "", shortFunds},
+    {"tuna, a fraction of a cent less", "d", "one point three four nine", "", shortFunds},
+    {"two tuna, exact", "d d", "two point seven", "$0.00", ""},
+    {"three flies, exact", "b b b", "three point six", "$0.00", ""},
+    {"three flies, a cent less", "b b b", "three point five nine", "", shortFunds},
+    {"four tripe, exact", "c c c c", "eight point four", "$0.00", ""},
+    {"burger and flies, exact", "a b", "three point seven", "$0.00", ""},
+    {"one of each, exact", "a b c d e", "eight point six five", "$0.00", ""},
+    {"one of each, ten", "a b c d e", "one zero", "$1.35", ""},
+    {"tuna added and removed, zero", "d i", "zero", "$0.00", ""},
+    {"flies added and removed, zero", "b g", "zero", "$0.00", ""},
+    {"point alone is zero", "", "point", "$0.00", ""},
+    {"point alone on an order", "a", "point", "", shortFunds},
+    {"five point", "", "five point", "$5.00", ""},
+    {"point five", "", "point five", "$0.50", ""},
+    {"leading zeros", "a", "zero zero three", "$0.50", ""},
+    {"ten million", "", "one zero zero zero zero zero zero zero", "1E7", ""},
+    {"just under ten million", "", "nine nine nine nine nine nine nine point four nine", "$9,999,999.00", ""},
+    {"four hundred nines", "a", repeated("nine ", 400), "1E400", ""},
+    {"one digit", "a", "seven", "$4.50", ""},
+    {"trailing point on an order", "a", "nine point", "$6.50", ""},
+    {"digits between points", "a", "one point two point three", "", notANumber("1.2.3")},
+    {"a thousand points", "a", repeated("point ", 1000), "", notANumber(std::string(1000, '.'))},
+};
+// clang-format on
+
+TEST(Payment, Serve) {
+    for (const Serve &s : serveRows) {
+        SCOPED_TRACE(s.what);
+        RecordingRegister r;
+        r.click(s.order + " " + s.keys);
+        const std::string typed = r.text("ltendered");
+        const std::string count = r.text("lburgernum");
+        r.click("change");
+        // Serve changes neither the tender nor the order.
+        EXPECT_EQ(r.text("ltendered"), typed);
+        EXPECT_EQ(r.text("lburgernum"), count);
+        const auto &boxes = r.platform().boxes;
+        if (s.message.empty()) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(r.text("lchange"), s.change);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        // A conversion failure is the error box's, a notice the message box's.
+        EXPECT_EQ(boxes[0].kind, s.message.front() == '\'' ? "error" : "message");
+        EXPECT_EQ(boxes[0].text, s.message);
+        EXPECT_EQ(boxes[0].caption, "cashreg");
+        EXPECT_TRUE(boxes[0].owned);
+        EXPECT_EQ(r.text("lchange"), "");
+    }
+}
+
+TEST(Payment, TheKeypadAppendsExactlyAsTyped) {
+    RecordingRegister r;
+    r.click("zero zero seven point point one two three four five six eight nine");
+    EXPECT_EQ(r.text("ltendered"), "007..12345689");
+    EXPECT_EQ(r.text("Label4"), "$");
+}
+
+TEST(Payment, TwoPointsFailWithTheConversionMessage) {
+    for (const auto &[keys, typed] :
+         {std::pair{"three point seven point zero", "3.7.0"}, {"point point", ".."}}) {
+        SCOPED_TRACE(typed);
+        RecordingRegister r;
+        r.click("a two zero change");
+        EXPECT_EQ(r.text("lchange"), "$17.50");
+        r.click(std::string("wipe ") + keys + " change");
+        const auto &boxes = r.platform().boxes;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, "error");
+        EXPECT_EQ(boxes[0].caption, "cashreg");
+        EXPECT_EQ(boxes[0].text, notANumber(typed));
+        EXPECT_EQ(r.text("ltendered"), typed);
+        EXPECT_EQ(r.text("lchange"), "");
+        EXPECT_EQ(r.text("lburgernum"), "1");
+    }
+}
+
+TEST(Payment, AFailedServeKeepsThePreviousChange) {
+    RecordingRegister r;
+    r.click("five change");
+    EXPECT_EQ(r.text("lchange"), "$5.00");
+    r.click("point point change");
+    ASSERT_EQ(r.platform().boxes.size(), 1u);
+    EXPECT_EQ(r.platform().boxes[0].text, notANumber("5.."));
+    EXPECT_EQ(r.text("ltendered"), "5..");
+    EXPECT_EQ(r.text("lchange"), "$5.00");
+}
+
+TEST(Payment, ClearAfterServeEmptiesBothAndKeepsTheOrder) {
+    RecordingRegister r;
+    r.click("a b two zero change");
+    EXPECT_EQ(r.text("lchange"), "$16.30");
+    r.click("wipe");
+    EXPECT_EQ(r.text("ltendered"), "");
+    EXPECT_EQ(r.text("lchange"), "");
+    EXPECT_EQ(r.text("lsubtotal"), "$3.70");
+    EXPECT_EQ(r.text("lburgernum"), "1");
+}
+
+TEST(Payment, TypingAfterServeKeepsTheOldChange) {
+    RecordingRegister r;
+    r.click("a five change");
+    EXPECT_EQ(r.text("lchange"), "$2.50");
+    r.click("five");
+    EXPECT_EQ(r.text("ltendered"), "55");
+    EXPECT_EQ(r.text("lchange"), "$2.50");
+    r.click("change");
+    EXPECT_EQ(r.text("lchange"), "$52.50");
+}
+
+TEST(Payment, ServeRepeatsAgainstTheCurrentTotal) {
+    RecordingRegister r;
+    r.click("a five change");
+    EXPECT_EQ(r.text("lchange"), "$2.50");
+    r.click("a change");
+    EXPECT_EQ(r.text("lchange"), "$0.00");
+    r.click("a change");
+    ASSERT_EQ(r.platform().boxes.size(), 1u);
+    EXPECT_EQ(r.platform().boxes[0].text, shortFunds);
+    EXPECT_EQ(r.text("lchange"), "$0.00");
+}
+
+// The keypad has no limit; a tender typed for ever still reports, widens the
+// controls' reach (a scroll bar's extent), clears, and leaves the order.
+TEST(Payment, AHundredThousandCharacterTender) {
+    for (const auto &[typed, change] : {std::pair{std::string(100000, '9'), std::string()},
+                                        {std::string(99999, '0') + "7", std::string("$4.50")}}) {
+        SCOPED_TRACE(change.empty() ? "too large for the range" : "leading zeros");
+        RecordingRegister r;
+        r.click("a");
+        const int reach = r.form().Extent().width;
+        // What the keypad would have appended, all but the last key.
+        r.label("ltendered")->setCaption(typed.substr(0, typed.size() - 1));
+        r.click(typed.back() == '9' ? "nine" : "seven");
+        EXPECT_EQ(r.text("ltendered"), typed);
+        EXPECT_EQ(r.form().Extent().width,
+                  r.label("ltendered")->Left() + int(typed.size()) * RecordingPlatform::characterWidth);
+        r.click("change");
+        if (change.empty()) {
+            ASSERT_EQ(r.platform().boxes.size(), 1u);
+            EXPECT_EQ(r.platform().boxes[0].kind, "error");
+            // Whole: shortening it to fit is the platform's box's work.
+            EXPECT_EQ(r.platform().boxes[0].text, notANumber(typed));
+            EXPECT_EQ(r.text("lchange"), "");
+        } else {
+            EXPECT_TRUE(r.platform().boxes.empty());
+            EXPECT_EQ(r.text("lchange"), change);
+        }
+        EXPECT_EQ(r.text("ltendered"), typed);
+        EXPECT_EQ(r.text("lburgernum"), "1");
+        r.click("wipe");
+        EXPECT_EQ(r.form().Extent().width, reach);
+        EXPECT_EQ(r.text("lsubtotal"), "$2.50");
+    }
+}
+
+TEST(Payment, ThePointKeyTypesTheRegionalSeparator) {
+    RecordingRegister r;
+    useGermanSettings();
+    r.click("d one point three five");
+    EXPECT_EQ(r.button("point")->Caption(), "&.");
+    EXPECT_EQ(r.text("ltendered"), "1,35");
+    r.click("change");
+    EXPECT_EQ(r.text("lchange"), "0,00 \u20ac");
+    r.click("wipe two change");
+    EXPECT_EQ(r.text("lchange"), "0,65 \u20ac");
+}
+
+} // namespace

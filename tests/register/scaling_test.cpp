@@ -177,7 +177,7 @@ private slots:
         const DisplayLayout &d = thisDisplay();
         RegisterFixture r;
         QCOMPARE(r.form().Font().height, d.formFontHeight);
-        QCOMPARE(QFontMetrics(toQFont(r.form().Font())).height(), d.zero);
+        QCOMPARE(QFontMetrics(qt::toQFont(r.form().Font())).height(), d.zero);
         // The window itself is never scaled.
         QCOMPARE(r.window()->frameGeometry(), QRect(192, 120, 583, 604));
     }
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(r.window()->screen()->devicePixelRatio(), 1.0);
         QCOMPARE(r.buttonWidget("a")->devicePixelRatioF(), 1.0);
         QVERIFY(qEnvironmentVariableIsSet("QT_FONT_DPI"));
-        QCOMPARE(QtPlatform::current()->pixelsPerInch(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
+        QCOMPARE(qt::QtPlatform::current()->pixelsPerInch(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
     }
 
     void scrollBarsAppearOnlyWhenTheLayoutOutgrowsTheWindow() {

@@ -30,7 +30,7 @@ void setSystemLocale(const QStringList &locale) {
 }
 
 bool announce(const QStringList &locale) {
-    QSignalSpy reloaded(QtPlatform::current()->settingsWatcher(), &SettingsWatcher::settingsReloaded);
+    QSignalSpy reloaded(qt::QtPlatform::current()->settingsWatcher(), &qt::SettingsWatcher::settingsReloaded);
     setSystemLocale(locale);
     return reloaded.wait(10000);
 }
@@ -58,7 +58,7 @@ class SettingsChangeTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QTRY_VERIFY_WITH_TIMEOUT(QtPlatform::current()->settingsWatcher()->ready(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qt::QtPlatform::current()->settingsWatcher()->ready(), 10000);
     }
 
     void newSettingsShowFromTheNextRefreshOrServe() {
@@ -139,9 +139,9 @@ private slots:
         QVERIFY(announce({QStringLiteral("LANG=de_DE.UTF-8")}));
         const rtl::RegionalSettings before = rtl::currentRegionalSettings();
 
-        SettingsWatcher *watcher = QtPlatform::current()->settingsWatcher();
-        QSignalSpy reloaded(watcher, &SettingsWatcher::settingsReloaded);
-        QSignalSpy ignored(watcher, &SettingsWatcher::announcementIgnored);
+        qt::SettingsWatcher *watcher = qt::QtPlatform::current()->settingsWatcher();
+        QSignalSpy reloaded(watcher, &qt::SettingsWatcher::settingsReloaded);
+        QSignalSpy ignored(watcher, &qt::SettingsWatcher::announcementIgnored);
         askStandIn(method, arguments);
         QTRY_VERIFY_WITH_TIMEOUT(reloaded.count() + ignored.count() > 0, 10000);
         QVERIFY(rtl::currentRegionalSettings() == before);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(r.text("ltendered"), QStringLiteral("1,5"));
 
         // Still following: a sound answer after the malformed one is taken.
-        QSignalSpy followed(watcher, &SettingsWatcher::settingsReloaded);
+        QSignalSpy followed(watcher, &qt::SettingsWatcher::settingsReloaded);
         askStandIn(QStringLiteral("Invalidate"),
                    {wrapped(QStringList{QStringLiteral("LANG=en_US.UTF-8")}), false});
         QVERIFY(followed.wait(10000));

@@ -78,8 +78,8 @@ private:
 
 SystemBusStandIn *standIn = nullptr;
 
-SettingsWatcher *watcher() {
-    return QtPlatform::current()->settingsWatcher();
+qt::SettingsWatcher *watcher() {
+    return qt::QtPlatform::current()->settingsWatcher();
 }
 
 // Waits until the watch has been set up once more than the given number
@@ -89,7 +89,7 @@ bool watchedAfter(int setUps) {
 }
 
 bool followed(const QString &locale) {
-    QSignalSpy reloaded(watcher(), &SettingsWatcher::settingsReloaded);
+    QSignalSpy reloaded(watcher(), &qt::SettingsWatcher::settingsReloaded);
     return standIn->setSystemLocale(locale) && reloaded.wait(15000);
 }
 
@@ -134,7 +134,7 @@ int main(int argc, char **argv) {
     }
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toLocal8Bit());
     bus.pause(true);
-    TApplication application(std::make_unique<QtPlatform>(argv[0]));
+    TApplication application(std::make_unique<qt::QtPlatform>(argv[0]));
     SystemBusTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,9 +1,11 @@
 // The register window's look: where its controls stand, how labels size and
 // paint, the bevels' pixels, stacking, and the scroll bars.
 #include "qt/qt_colors.h"
+#include "qt/qt_font.h"
 #include "register_fixture.h"
 #include "test_application_main.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPalette>
 #include <QScrollArea>
@@ -13,7 +15,7 @@
 namespace {
 
 QRgb rgb(TColor c) {
-    return toQColor(c).rgb();
+    return qt::toQColor(c).rgb();
 }
 
 } // namespace
@@ -80,6 +82,49 @@ private slots:
                  labelSizeFor(QString::fromStdString(label->Caption()), label->Font()));
     }
 
+    // A label with nothing to show is as wide as a space in its font.
+    void emptyLabelsAreOneSpaceWide() {
+        RegisterFixture r;
+        QCOMPARE(r.text("lchange"), QString());
+        const QFontMetrics metrics(qt::toQFont(r.label("lchange")->Font()));
+        QCOMPARE(r.labelWidget("lchange")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+        QCOMPARE(r.labelWidget("ltendered")->width(), metrics.horizontalAdvance(QLatin1Char(' ')));
+    }
+
+    // The push buttons show their captions, accelerator marks and all, and
+    // are called what the framework says: the spoken name, else the caption.
+    void buttonsShowTheirCaptionsAndTakeTheirSpokenNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("plus") << "a"
+                              << "+"
+                              << "Add Chunder Burger";
+        QTest::newRow("minus") << "j"
+                               << "-"
+                               << "Remove Cockroach Cluster";
+        QTest::newRow("point") << "point"
+                               << "&."
+                               << ".";
+        QTest::newRow("seven") << "seven"
+                               << "&7"
+                               << "7";
+        QTest::newRow("serve") << "change"
+                               << "Serve"
+                               << "Serve";
+    }
+
+    void buttonsShowTheirCaptionsAndTakeTheirSpokenNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        RegisterFixture r;
+        QCOMPARE(r.buttonWidget(name)->text(), caption);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(r.buttonWidget(name));
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Name), spoken);
+    }
+
     // The fixed dollar sign ends one column into the tendered text, so the
     // first typed digit keeps its left edge.
     void dollarSignCoversOneColumnOfTheTenderedText() {
@@ -93,7 +138,7 @@ private slots:
 
     void labelWidensAndShrinksWithItsText() {
         RegisterFixture r;
-        LabelWidget *change = r.labelWidget("lchange");
+        qt::LabelWidget *change = r.labelWidget("lchange");
         const int spaceWidth = change->width();
         r.click("one zero zero change");
         QCOMPARE(r.text("lchange"), QStringLiteral("$100.00"));
@@ -117,7 +162,7 @@ private slots:
                 return false;
             }
         } counter;
-        LabelWidget *count = r.labelWidget("lburgernum");
+        qt::LabelWidget *count = r.labelWidget("lburgernum");
         QTest::qWait(20);
         count->installEventFilter(&counter);
         r.click("f f f");
@@ -132,7 +177,7 @@ private slots:
     void bevelIsALoweredOutlineWithAnUnpaintedInside() {
         RegisterFixture r;
         QWidget *bevel = r.widget("Bevel6");
-        QVERIFY(qobject_cast<BevelWidget *>(bevel));
+        QVERIFY(qobject_cast<qt::BevelWidget *>(bevel));
         QCOMPARE(bevel->size(), QSize(129, 41));
         const QImage surface = r.window()->surface()->grab().toImage();
         const QPoint o = bevel->pos();
@@ -156,8 +201,8 @@ private slots:
     void dollarSignIsPaintedOverTheTenderedText() {
         RegisterFixture r;
         r.click("eight eight eight");
-        LabelWidget *dollar = r.labelWidget("Label4");
-        LabelWidget *tendered = r.labelWidget("ltendered");
+        qt::LabelWidget *dollar = r.labelWidget("Label4");
+        qt::LabelWidget *tendered = r.labelWidget("ltendered");
         QVERIFY(dollar->geometry().right() >= tendered->x());
         const QImage surface = r.window()->surface()->grab().toImage();
         const QImage dollarAlone = dollar->grab().toImage();
@@ -174,7 +219,8 @@ private slots:
         for (qsizetype k = 0; k < children.size(); ++k) {
             if (qobject_cast<QPushButton *>(children[k]))
                 firstButton = std::min(firstButton, k);
-            else if (qobject_cast<LabelWidget *>(children[k]) || qobject_cast<BevelWidget *>(children[k]))
+            else if (qobject_cast<qt::LabelWidget *>(children[k]) ||
+                     qobject_cast<qt::BevelWidget *>(children[k]))
                 lastDrawn = k;
         }
         QVERIFY(lastDrawn >= 0);

@@ -4,6 +4,7 @@
 // not the way the register reads it.
 #include "rtl/money_text.h"
 #include "rtl/regional_settings.h"
+#include "rtl/unicode_text.h"
 
 #include <gtest/gtest.h>
 
@@ -31,24 +32,6 @@ std::vector<std::string> installedLocales() {
     }
     pclose(list);
     return names;
-}
-
-void appendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
 }
 
 // A locale's text as UTF-8 and its length in characters, decoded in the
@@ -82,7 +65,7 @@ public:
                 ok = false;
                 break;
             }
-            appendUtf8(decoded.utf8, static_cast<char32_t>(wide));
+            rtl::appendUtf8(decoded.utf8, static_cast<char32_t>(wide));
             ++decoded.characters;
             at += used;
         }

@@ -29,12 +29,12 @@ void RegisterModel::newOrder() {
 Exact RegisterModel::totalExact() const {
     Exact cents = 0;
     for (int row = 0; row < rows; ++row)
-        cents += static_cast<Exact>(counts_[row] * priceInCents[row]);
+        cents += static_cast<Exact>(counts_[row] * menuRows[size_t(row)].priceInCents);
     return cents * unitsPerCent;
 }
 
 std::string RegisterModel::costText(int row) const {
-    return usMoneyText(static_cast<Exact>(counts_[row] * priceInCents[row]) * unitsPerCent);
+    return usMoneyText(static_cast<Exact>(counts_[row] * menuRows[size_t(row)].priceInCents) * unitsPerCent);
 }
 
 std::string RegisterModel::totalText() const {

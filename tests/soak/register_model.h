@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exact_money.h"
+#include "menu_table.h"
 
 #include <array>
 #include <optional>
@@ -12,9 +13,8 @@
 
 namespace soak {
 
-// The five rows in screen order: burger, flies, tripe, tuna, roach.
-constexpr int rows = 5;
-constexpr std::array<int, rows> priceInCents{250, 120, 210, 135, 150};
+// The menu's rows in screen order, at the menu's prices (menu_table.h).
+constexpr int rows = int(menuRows.size());
 constexpr int countLimit = 255;
 
 // What one Serve may lead to.

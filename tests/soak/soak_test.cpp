@@ -28,16 +28,19 @@ const char *const buttonNames[] = {"a",    "b",    "c",     "d",      "e",    "f
 const char *const keypadNames[] = {"zero", "one", "two",   "three", "four",
                                    "five", "six", "seven", "eight", "nine"};
 
-const char *const countLabels[soak::rows] = {"lburgernum", "lfliesnum", "ltripenum", "ltunanum", "lroachnum"};
-const char *const costLabels[soak::rows] = {"lburgercost", "lfliescost", "ltripecost", "ltunacost",
-                                            "lroachcost"};
-
 // Keys sent to the focused widget: those that press it, the keypad's
 // characters, focus moves, and keys the register ignores.
 const Qt::Key randomKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab,    Qt::Key_Backtab,
                               Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Escape,
                               Qt::Key_0,      Qt::Key_5,     Qt::Key_9,     Qt::Key_Period, Qt::Key_E,
                               Qt::Key_Plus,   Qt::Key_Minus, Qt::Key_X};
+
+// The menu row whose plus (or minus) button this is; -1 for none.
+int menuRowOf(const std::string &button, const char *MenuRow::*which) {
+    for (size_t row = 0; row < menuRows.size(); ++row)
+        if (button == menuRows[row].*which) return int(row);
+    return -1;
+}
 
 std::uint64_t environmentNumber(const char *name, std::uint64_t fallback) {
     const QByteArray value = qgetenv(name);
@@ -164,7 +167,7 @@ private:
         const QString text = keyText(key);
         QString pressed;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (auto *button = qobject_cast<ButtonWidget *>(target))
+            if (auto *button = qobject_cast<qt::ButtonWidget *>(target))
                 pressed = QString::fromStdString(button->button().Name());
         } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
             pressed = keypadNames[key - Qt::Key_0];
@@ -184,14 +187,11 @@ private:
             return;
         }
         send();
-        if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'j') {
-            // Plus buttons a to e and minus buttons f to j, both in screen order.
-            const int index = name[0] - 'a';
-            if (index < soak::rows && model.countText(index) == "255") ++pressesAtTheLimit_;
-            if (index < soak::rows)
-                model.add(index);
-            else
-                model.remove(index - soak::rows);
+        if (const int row = menuRowOf(name, &MenuRow::plus); row >= 0) {
+            if (model.countText(row) == "255") ++pressesAtTheLimit_;
+            model.add(row);
+        } else if (const int row = menuRowOf(name, &MenuRow::minus); row >= 0) {
+            model.remove(row);
         } else if (name == "point") {
             model.type('.');
         } else if (name == "wipe") {
@@ -252,8 +252,8 @@ private:
             if (shown.toStdString() != wanted) fail(label, shown, wanted);
         };
         for (int row = 0; row < soak::rows; ++row) {
-            expect(countLabels[row], model.countText(row));
-            expect(costLabels[row], model.costText(row));
+            expect(menuRows[size_t(row)].countLabel, model.countText(row));
+            expect(menuRows[size_t(row)].costLabel, model.costText(row));
         }
         expect("lsubtotal", model.totalText());
         expect("ltendered", model.tendered());

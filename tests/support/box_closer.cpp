@@ -74,7 +74,7 @@ ModalSeen describeModal(QWidget *modal) {
     ModalSeen seen;
     seen.opened = true;
     seen.caption = modal->windowTitle();
-    if (auto *box = qobject_cast<TErrorBox *>(modal)) {
+    if (auto *box = qobject_cast<qt::TErrorBox *>(modal)) {
         seen.isErrorBox = true;
         // The desktop style's stop icon, at the size the style gives a box's icon.
         const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
@@ -84,7 +84,7 @@ ModalSeen describeModal(QWidget *modal) {
         seen.hasIcon = !shown.isNull() && shown.toImage() == stop.toImage();
         seen.text = box->text();
         seen.buttonText = box->okButton()->text();
-    } else if (auto *form = qobject_cast<TMessageForm *>(modal)) {
+    } else if (auto *form = qobject_cast<qt::TMessageForm *>(modal)) {
         seen.text = form->text();
         seen.buttonText = form->okButton()->text();
     }

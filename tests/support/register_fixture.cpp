@@ -2,7 +2,6 @@
 
 #include "forms/application.h"
 #include "qt/qt_font.h"
-#include "rtl/regional_settings.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -60,7 +59,7 @@ void sendKeyPair(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods, const
 QString focusedControlName() {
     QWidget *focus = QApplication::focusWidget();
     if (!focus) return {};
-    if (auto *button = qobject_cast<ButtonWidget *>(focus))
+    if (auto *button = qobject_cast<qt::ButtonWidget *>(focus))
         return QString::fromStdString(button->button().Name());
     return focus->objectName();
 }
@@ -74,27 +73,7 @@ QString measuredLabelText(const QString &caption) {
 }
 
 QSize labelSizeFor(const QString &caption, const TFont &font) {
-    const QFontMetrics metrics(toQFont(font));
+    const QFontMetrics metrics(qt::toQFont(font));
     const QString shown = measuredLabelText(caption);
     return {metrics.horizontalAdvance(shown), metrics.size(Qt::TextSingleLine, shown).height()};
-}
-
-void useGermanSettings() {
-    rtl::RegionalSettings de;
-    de.currencySymbol = "\u20ac";
-    de.currencyPlacement = 3;
-    de.negativeCurrencyForm = 8;
-    de.thousandsSeparator = ".";
-    de.decimalSeparator = ",";
-    rtl::setCurrentRegionalSettings(de);
-}
-
-void useUsSettings() {
-    rtl::RegionalSettings us;
-    us.currencySymbol = "$";
-    us.currencyPlacement = 0;
-    us.negativeCurrencyForm = 0;
-    us.thousandsSeparator = ",";
-    us.decimalSeparator = ".";
-    rtl::setCurrentRegionalSettings(us);
 }

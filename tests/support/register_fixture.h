@@ -1,6 +1,7 @@
 // A fresh register window for each test, driven through its real widgets.
 #pragma once
 
+#include "desktop_settings.h"
 #include "mymenu.h"
 #include "qt/widget_of.h"
 
@@ -16,7 +17,7 @@ public:
 
     TCashreg &form() { return *form_; }
     // The window that shows the form.
-    FormWindow *window() const { return widgetOf(*form_); }
+    qt::FormWindow *window() const { return qt::widgetOf(*form_); }
 
     // The form's controls by name; a name the form does not have stops the
     // test.
@@ -24,9 +25,9 @@ public:
     TButton *button(const QString &name) const;
     TLabel *label(const QString &name) const;
     // The widgets that show them.
-    QWidget *widget(const QString &name) const { return widgetOf(*control(name)); }
-    ButtonWidget *buttonWidget(const QString &name) const { return widgetOf(*button(name)); }
-    LabelWidget *labelWidget(const QString &name) const { return widgetOf(*label(name)); }
+    QWidget *widget(const QString &name) const { return qt::widgetOf(*control(name)); }
+    qt::ButtonWidget *buttonWidget(const QString &name) const { return qt::widgetOf(*button(name)); }
+    qt::LabelWidget *labelWidget(const QString &name) const { return qt::widgetOf(*label(name)); }
 
     // The label's text as stored.
     QString text(const QString &labelName) const;
@@ -57,9 +58,3 @@ QString measuredLabelText(const QString &caption);
 // The size a label with this caption takes in this font: the advance width of
 // its shown text by the height of a line as Qt's text layout sets it.
 QSize labelSizeFor(const QString &caption, const TFont &font);
-
-// Regional settings as a US-English desktop has them.
-void useUsSettings();
-
-// Regional settings as a German desktop has them: "1.234,50 €".
-void useGermanSettings();

@@ -11,7 +11,7 @@
 
 #define CASHREG_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char **argv) {                                                                        \
-        TApplication application(std::make_unique<QtPlatform>(argv[0]));                                     \
+        TApplication application(std::make_unique<qt::QtPlatform>(argv[0]));                                 \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

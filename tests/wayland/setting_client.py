@@ -12,11 +12,13 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_nodes import application, descendants, fail, press_node, pump, wait_for, window_of  # noqa: E402
+from menu_table import MENU, dollars  # noqa: E402
 
 PID = int(sys.argv[1])
 WINDOW_TITLE = "Gristlewicks Cash Register"
-BURGER_PRICE_CENTS = 250
+BURGER = MENU[0]  # the first row, the one pressed
 
 
 def set_setting(on):
@@ -40,8 +42,8 @@ def on_showing(event):
 
 
 def burger_line(count):
-    money = "$%d.%02d" % divmod(count * BURGER_PRICE_CENTS, 100)
-    return "Chunder Burger %d, %s, order total %s" % (count, money, money)
+    money = dollars(count * BURGER.cents)
+    return "%s %d, %s, order total %s" % (BURGER.name, count, money, money)
 
 
 set_setting(True)
@@ -49,9 +51,9 @@ app = wait_for("the register on the accessibility bus once the setting is on", l
 main = wait_for("the register window", lambda: window_of(app, (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW), WINDOW_TITLE))
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 nodes = list(descendants(main))
-plus = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Add Chunder Burger"), None)
+plus = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Add " + BURGER.name), None)
 exit_button = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Exit"), None)
-count = next((n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.description == "Chunder Burger count"), None)
+count = next((n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.description == BURGER.name + " count"), None)
 if not (plus and exit_button and count):
     fail("the burger row's plus button, its count or Exit is missing")
 

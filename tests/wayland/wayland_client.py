@@ -12,7 +12,9 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_nodes import application, box_reads, descendants, dismiss, fail, press_node, wait_for, window_of  # noqa: E402
+from menu_table import MENU, dollars  # noqa: E402
 from wayland_protocol import toplevel_titled, toplevels  # noqa: E402
 
 CASE, PID, TITLE, LOG, APP_ID, SCALE = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5], int(
@@ -88,10 +90,11 @@ def parent_title():
 
 check_window()
 if CASE == "session":
-    press("Add Chunder Burger")
-    expect_text("Chunder Burger count", "1")
-    press("Add Tuna Thickshake")
-    expect_text("Order total", "$3.85")
+    first, last = MENU[0], MENU[-1]
+    press("Add " + first.name)
+    expect_text(first.name + " count", "1")
+    press("Add " + last.name)
+    expect_text("Order total", dollars(first.cents + last.cents))
     dismiss(app, show_box("the notice", "", "Please enter some funds!"))
 elif CASE == "boxes":
     for what, tender, text in [

@@ -2,10 +2,14 @@
 (WAYLAND_DEBUG=client): which toplevel windows it made, with their titles,
 app ids and parents, and what its surfaces last showed.
 
+Run as "wayland_protocol.py drawn LOG TITLE", it exits 0 once the window of
+that title has been drawn: a buffer attached to its surface and committed.
+
 Object ids are reused once an object is gone, so the log is read in order and
 every id stands for the object it was last created as.
 """
 import re
+import sys
 
 MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(?P<request>-> )?(?P<interface>\w+)@(?P<id>\d+)\.(?P<name>\w+)\((?P<args>.*)\)$")
 NEW_ID = re.compile(r"new id (\w+)@(\d+)")
@@ -17,6 +21,8 @@ class Surface:
         self.buffer_scale = 1
         self.buffer_size = None  # of the buffer last attached
         self.window_geometry = None  # (x, y, width, height), last set
+        self.attached = False  # a buffer is attached and not yet committed
+        self.drawn = 0  # commits that brought a buffer
 
 
 class Toplevel:
@@ -72,8 +78,12 @@ def toplevels(log_path):
                     surfaces[oid].buffer_scale = int(args)
                 elif name == "attach":
                     attached = OBJECT.search(args)
+                    surfaces[oid].attached = bool(attached)
                     if attached:
                         surfaces[oid].buffer_size = buffers.get(attached.group(2))
+                elif name == "commit" and surfaces[oid].attached:
+                    surfaces[oid].attached = False
+                    surfaces[oid].drawn += 1
     return made
 
 
@@ -81,3 +91,10 @@ def toplevel_titled(log_path, title):
     """The last toplevel made with this title, or None."""
     titled = [t for t in toplevels(log_path) if t.title == title]
     return titled[-1] if titled else None
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] != "drawn":
+        sys.exit("usage: wayland_protocol.py drawn LOG TITLE")
+    top = toplevel_titled(sys.argv[2], sys.argv[3])
+    sys.exit(0 if top and top.surface.drawn > 0 else 1)

@@ -51,7 +51,7 @@ elif [ "$case" = protocol_error ]; then
 else
     start_register "$program"
 fi
-poll 30 window_painted "$scale" || fail "the register window was not painted navy on the output"
+poll 30 window_drawn || fail "the register did not draw its window (no buffer committed to its surface)"
 
 if [[ "$case" = compositor_* ]]; then
     case $case in

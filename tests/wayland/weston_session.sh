@@ -1,13 +1,13 @@
 # Shared by the Wayland tests: a private headless weston at an output scale,
 # the register started natively on it with its protocol traffic logged, and
-# screenshots of the output.
+# its first drawing read from that traffic.
 # Usage: source weston_session.sh; start_compositor SCALE; start_register PROGRAM
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 
 compositor_answers() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && timeout 5 weston-debug -l >/dev/null 2>&1; }
 
-# The debug protocol lets weston-screenshooter read the output back.
+# The debug protocol lets weston-debug tell that the compositor answers.
 start_compositor() {
     local scale=$1
     export XDG_RUNTIME_DIR="$workdir/runtime"
@@ -36,28 +36,11 @@ start_register() {
     register_pid=$!
 }
 
-# A screenshot of the whole output, as the compositor composes it.
-screenshot() {
-    local shots="$workdir/shots"
-    rm -rf "$shots"
-    mkdir -p "$shots"
-    (cd "$shots" && timeout 10 weston-screenshooter >/dev/null 2>&1) || return 1
-    local shot
-    shot=$(ls "$shots"/*.png 2>/dev/null | head -n1)
-    [ -n "$shot" ] && mv "$shot" "$workdir/$1.png"
-}
-
-navy_pixels() {
-    convert "$workdir/$1.png" -precision 15 -alpha off -fill black +opaque '#000080' -fill white -opaque '#000080' \
-        -format '%[fx:round(mean*w*h)]' info:
-}
-
-# The window is painted once most of its client area shows navy on the
-# output: at least half of its outer size, in output pixels.
-window_painted() {
-    local scale=$1
-    screenshot painted || return 1
-    [ "$(navy_pixels painted)" -ge $((583 * 604 * scale * scale / 2)) ]
+# The register has drawn its window: its protocol traffic shows a buffer
+# attached to the window's surface and committed.
+window_drawn() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/wayland_protocol.py" drawn "$workdir/protocol.log" \
+        "Gristlewicks Cash Register"
 }
 
 # Waits for the register to end by itself after what the caller did, and

@@ -7,10 +7,12 @@ register=$1
 case_name=$2
 source "$(dirname "$0")/register_session.sh"
 
-counts=("Chunder Burger count" "French Flies count" "Fillet Of Tripe count" "Tuna Thickshake count"
-    "Cockroach Cluster count")
-costs=("Chunder Burger cost" "French Flies cost" "Fillet Of Tripe cost" "Tuna Thickshake cost"
-    "Cockroach Cluster cost")
+counts=("${menu_names[@]/%/ count}")
+costs=("${menu_names[@]/%/ cost}")
+# The rows the cases press: the first, the second and the fourth.
+burger=${menu_names[0]} flies=${menu_names[1]} tuna=${menu_names[3]}
+burger_cents=$(cents_of "${menu_prices[0]}") flies_cents=$(cents_of "${menu_prices[1]}")
+tuna_cents=$(cents_of "${menu_prices[3]}")
 
 # Every count 0, every money text the zero amount's, nothing tendered and no
 # change: all read at once, until they are so.
@@ -47,7 +49,7 @@ first_view)
         wine_fail "the burger's plus button has not got the focus: $(grep 'focus=1' <<<"$texts")"
     labels=$(label_texts)
     for caption in "Welcome to Gristlewicks" "Things that make you go erk...." "Order Total" "Amount tendered" \
-        "Change" "Chunder Burger" "Cockroach Cluster"; do
+        "Change" "${menu_names[@]}"; do
         grep -qxF "|$caption" <<<"$labels" || wine_fail "no label \"$caption\": $labels"
     done
     grep -qxF '|$' <<<"$labels" || wine_fail "no \"\$\" before the tendered amount"
@@ -58,18 +60,18 @@ first_view)
     ;;
 plus_minus)
     start_register
-    press a
-    await_value "Chunder Burger count" 1 "a plus click"
-    press a
-    press f
-    press d
-    press g
-    await_value "Tuna Thickshake count" 1 "plus, plus, minus"
-    await_value "Chunder Burger count" 1 "plus, plus, minus"
-    await_value "Chunder Burger cost" '$2.50'
-    await_value "Tuna Thickshake cost" '$1.35'
-    await_value "French Flies count" 0 "a minus click at nought"
-    await_value "Order total" '$3.85'
+    press "${menu_plus[0]}"
+    await_value "$burger count" 1 "a plus click"
+    press "${menu_plus[0]}"
+    press "${menu_minus[0]}"
+    press "${menu_plus[3]}"
+    press "${menu_minus[1]}"
+    await_value "$tuna count" 1 "plus, plus, minus"
+    await_value "$burger count" 1 "plus, plus, minus"
+    await_value "$burger cost" "$(dollars "$burger_cents")"
+    await_value "$tuna cost" "$(dollars "$tuna_cents")"
+    await_value "$flies count" 0 "a minus click at nought"
+    await_value "Order total" "$(dollars $((burger_cents + tuna_cents)))"
     ;;
 keypad_serve)
     start_register
@@ -88,7 +90,7 @@ keypad_serve)
     xdotool key Return
     wintool wait-gone class:TMessageForm 10000 >/dev/null || wine_fail "Enter did not close the notice"
     await_focus change "the notice closed"
-    press a
+    press "${menu_plus[0]}"
     press one
     await_value "Amount tendered" 1 "a click on 1"
     press change
@@ -100,7 +102,7 @@ keypad_serve)
     press zero
     await_value "Amount tendered" 10 "a click on 0"
     press change
-    await_value "Change" '$7.50' "Serve with 10 for 2.50"
+    await_value "Change" "$(dollars $((1000 - burger_cents)))" "Serve with 10 for one $burger"
     press wipe
     await_value "Amount tendered" "" "Clear"
     await_value "Change" "" "Clear"
@@ -123,7 +125,7 @@ keyboard)
     start_register
     await_focus a "start-up"
     xdotool key Return
-    await_value "Chunder Burger count" 1 "Enter at start-up"
+    await_value "$burger count" 1 "Enter at start-up"
     xdotool key Tab
     await_focus b "Tab"
     xdotool key shift+Tab shift+Tab
@@ -132,32 +134,36 @@ keyboard)
     await_focus a "Right on Serve"
     xdotool key Left Left Up
     await_focus new "Left, Left, Up"
-    # Characters that are nobody's accelerator, and keys that do nothing.
-    xdotool key plus minus e n s Escape ctrl+Return shift+Return ctrl+Tab
     xdotool key 7 period KP_5 alt+2
     await_value "Amount tendered" 7.52 "7, full stop, keypad 5 and Alt+2"
     await_focus new "typed digits"
-    await_value "Chunder Burger count" 1 "keys that press nothing"
+    # Characters that are nobody's accelerator, and keys that do nothing,
+    # with an amount tendered that a key clearing it would take away.
+    xdotool key plus minus e n s Escape ctrl+Return shift+Return ctrl+Tab
+    xdotool key 1
+    await_value "Amount tendered" 7.521 "keys that press nothing, then 1"
+    await_focus new "keys that press nothing"
+    await_value "$burger count" 1 "keys that press nothing"
     for _ in $(seq 25); do xdotool key Tab; done
     await_focus new "Tab 25 times"
     press seven
     await_focus seven "a click on 7"
     xdotool key Return space
-    await_value "Amount tendered" 7.52777 "a click on 7, Enter and Space"
+    await_value "Amount tendered" 7.521777 "a click on 7, Enter and Space"
     # Alt+Space is the window menu's, never an accelerator.
     xdotool key alt+space
     wintool wait-window "class:#32768" 10000 >/dev/null || wine_fail "Alt+Space did not open the window menu"
     xdotool key Escape
     wintool wait-gone "class:#32768" 10000 >/dev/null || wine_fail "Escape did not close the window menu"
-    await_value "Amount tendered" 7.52777 "Alt+Space"
+    await_value "Amount tendered" 7.521777 "Alt+Space"
     ;;
 new_order)
     start_register
-    press a
-    press b
+    press "${menu_plus[0]}"
+    press "${menu_plus[1]}"
     press five
     press change
-    await_value "Change" '$1.30' "Serve with 5 for 3.70"
+    await_value "Change" "$(dollars $((500 - burger_cents - flies_cents)))" "Serve with 5 for one $burger and one $flies"
     press new
     expect_cleared "New Order" '$0.00'
     ;;
@@ -342,8 +348,8 @@ money_de_DE | money_fr_FR)
     locale=${case_name#money_}.UTF-8
     start_register 120 "$locale"
     expect_cleared "start-up in $locale" '0,00 €'
-    press a
-    await_value "Chunder Burger cost" '2,50 €' "a plus click in $locale"
+    press "${menu_plus[0]}"
+    await_value "$burger cost" "${menu_prices[0]/./,} €" "a plus click in $locale"
     # The region's separator and the full stop both press the point key,
     # which types the separator.
     xdotool key 1 comma 5 period 0

@@ -6,6 +6,12 @@
 #        start_program "$register" ...; await_program_window "$title"
 
 source "$(dirname "${BASH_SOURCE[0]}")/wine_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/menu_table.sh"
+
+# A price of the menu ("2.50") in cents, and cents as the money text shows
+# them with US-English settings ("$3.85").
+cents_of() { echo $((10#${1/./})); }
+dollars() { printf '$%d.%02d' $(($1 / 100)) $(($1 % 100)); }
 
 title="Gristlewicks Cash Register"
 application_title="cashreg"

@@ -14,7 +14,7 @@
 #include <memory>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    TApplication application(std::make_unique<Win32Platform>());
+    TApplication application(std::make_unique<win32::Win32Platform>());
     Application->Initialize();
     Application->CreateForm(Cashreg);
     if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SCURRENCY, L"kr")) return 3;

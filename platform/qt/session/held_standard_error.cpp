@@ -4,7 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace heldstderr {
+namespace qt::heldstderr {
 namespace {
 
 // The program's own standard error while it is held, and the memory file
@@ -60,4 +60,4 @@ int userDescriptor() {
     return ownDescriptor >= 0 ? ownDescriptor : STDERR_FILENO;
 }
 
-} // namespace heldstderr
+} // namespace qt::heldstderr

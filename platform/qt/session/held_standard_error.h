@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace heldstderr {
+namespace qt::heldstderr {
 
 // From here on, standard error goes into memory. Where that cannot be
 // arranged it stays as it is.
@@ -21,4 +21,4 @@ std::string release(bool passOn);
 // whether or not it is held.
 int userDescriptor();
 
-} // namespace heldstderr
+} // namespace qt::heldstderr

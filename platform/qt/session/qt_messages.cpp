@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace qtmessages {
+namespace qt::qtmessages {
 namespace {
 
 struct HeldMessage {
@@ -213,4 +213,4 @@ QString missingPlatformLine(const QStringList &messages, const QString &display,
     return QStringLiteral("cashreg: cannot open the register window: ") + reasons.join(QStringLiteral("; "));
 }
 
-} // namespace qtmessages
+} // namespace qt::qtmessages

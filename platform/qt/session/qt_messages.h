@@ -29,7 +29,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace qtmessages {
+namespace qt::qtmessages {
 
 // Installs the message handler; start-up messages are held back from here
 // on.
@@ -50,4 +50,4 @@ QString missingPlatformLine(const QStringList &messages, const QString &display,
 // said already in this run.
 void sayOnceAboutAccessibility(const QString &line);
 
-} // namespace qtmessages
+} // namespace qt::qtmessages

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace qt {
+
 void switchOffQtScaling() {
     // Every variable through which Qt sets a device pixel ratio: the global
     // factor, the per-screen factors, and the factors derived from the
@@ -16,3 +18,5 @@ void switchOffQtScaling() {
         qunsetenv(name);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
+
+} // namespace qt

@@ -15,7 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace sessionbus {
+namespace qt::sessionbus {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -194,4 +194,4 @@ Answer keepBridgeOffSilentBus(std::chrono::milliseconds limit) {
     return answer;
 }
 
-} // namespace sessionbus
+} // namespace qt::sessionbus

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-namespace sessionbus {
+namespace qt::sessionbus {
 
 enum class Answer {
     answers, // a server took part in the handshake, or the address is of a kind not probed
@@ -36,4 +36,4 @@ Answer keepBridgeOffSilentBus(std::chrono::milliseconds limit);
 // inside the process took (stand_in_bus.h); empty when there is none.
 std::string silentAtStart();
 
-} // namespace sessionbus
+} // namespace qt::sessionbus

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace qt {
+
 namespace {
 
 const QString service = QStringLiteral("org.freedesktop.locale1");
@@ -210,3 +212,5 @@ void SettingsWatcher::apply(const QStringList &systemLocale) {
         rtl::readRegionalSettings(locales.monetary.c_str(), locales.numeric.c_str()));
     emit settingsReloaded();
 }
+
+} // namespace qt

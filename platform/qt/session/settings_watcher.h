@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+namespace qt {
+
 class SettingsWatcher : public QObject {
     Q_OBJECT
 public:
@@ -79,3 +81,5 @@ private:
     int watchesSetUp_ = 0;
     bool startingLocaleAsked_ = false;
 };
+
+} // namespace qt

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace standinbus {
+namespace qt::standinbus {
 namespace {
 
 // One client: the lines of the handshake, then messages.
@@ -220,4 +220,4 @@ std::string start() {
     return "unix:abstract=" + name;
 }
 
-} // namespace standinbus
+} // namespace qt::standinbus

@@ -10,10 +10,10 @@
 
 #include <string>
 
-namespace standinbus {
+namespace qt::standinbus {
 
 // Starts the stand-in on a thread of its own, for the rest of the run;
 // returns its D-Bus address, or nothing if it could not start.
 std::string start();
 
-} // namespace standinbus
+} // namespace qt::standinbus

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <pthread.h>
 
-namespace startup {
+namespace qt::startup {
 namespace {
 
 // A healthy bus answers the first handshake line within milliseconds even on
@@ -45,4 +45,4 @@ void qtStarted() {
     qtmessages::platformStarted();
 }
 
-} // namespace startup
+} // namespace qt::startup

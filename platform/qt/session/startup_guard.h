@@ -5,11 +5,11 @@
 // answer is kept away from the accessibility bridge.
 #pragma once
 
-namespace startup {
+namespace qt::startup {
 
 void guardBeforeQt();
 
 // QApplication has been created: the platform is up.
 void qtStarted();
 
-} // namespace startup
+} // namespace qt::startup
