@@ -39,5 +39,8 @@ function(cashreg_windows_zip target)
         DEPENDS ${zip} ${texts}/cashreg.nsi ${CASHREG_ICON}
         COMMENT "Making ${name}-setup.exe")
     add_custom_target(windows_installer ALL DEPENDS ${CASHREG_SETUP})
+    # Through the zip's target: a file of another target's alone would have
+    # both targets pack the zip at once in a parallel build.
+    add_dependencies(windows_installer windows_zip)
     set(CASHREG_WINDOWS_SETUP ${CASHREG_SETUP} PARENT_SCOPE)
 endfunction()

@@ -94,7 +94,7 @@ arm64_packages=(
     qemu-user-static
     qt6-base-dev:arm64 libgl-dev:arm64 libxcb-xkb-dev:arm64
     libgtest-dev:arm64 libbenchmark-dev:arm64
-    libx11-dev:arm64 libxdamage-dev:arm64 libxcb1-dev:arm64
+    libx11-dev:arm64 libxdamage-dev:arm64 libxtst-dev:arm64 libxcb1-dev:arm64
 )
 
 set_name=${1:-}

@@ -3,6 +3,7 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "win32/accessibility_library.h"
 #include "win32/form_surface.h"
 #include "win32/wide_text.h"
 
@@ -13,11 +14,6 @@
 namespace win32 {
 
 namespace {
-
-BSTR bstrOf(const std::string &text) {
-    const std::wstring wide = toWide(text);
-    return SysAllocStringLen(wide.c_str(), UINT(wide.size()));
-}
 
 // The child window that shows a button.
 struct ButtonWindowSearch {
@@ -53,7 +49,8 @@ std::vector<const TLabel *> labelsOf(const FormSurface &form) {
 // the labels, each kind in description order.
 class FormAccessible final : public IAccessible {
 public:
-    FormAccessible(FormSurface &form, IAccessible *standard) : form_(form), standard_(standard) {}
+    FormAccessible(const AccessibilityLibrary &library, FormSurface &form, IAccessible *standard)
+        : library_(library), form_(form), standard_(standard) {}
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override {
@@ -218,10 +215,11 @@ private:
         const LONG index = child.lVal - LONG(form_.form().Buttons().size()) - 1;
         return index >= 0 && index < LONG(labels.size()) ? labels[size_t(index)] : nullptr;
     }
-    static HRESULT text(const std::string &value, BSTR *out) {
+    HRESULT text(const std::string &value, BSTR *out) const {
         if (!out) return E_POINTER;
-        *out = bstrOf(value);
-        return S_OK;
+        const std::wstring wide = toWide(value);
+        *out = library_.sysAllocStringLen(wide.c_str(), UINT(wide.size()));
+        return *out ? S_OK : E_OUTOFMEMORY;
     }
     static HRESULT notThere(BSTR *out) {
         if (out) *out = nullptr;
@@ -229,12 +227,13 @@ private:
     }
     static HRESULT number(LONG value, VARIANT *out) {
         if (!out) return E_POINTER;
-        VariantInit(out);
+        *out = VARIANT{};
         out->vt = VT_I4;
         out->lVal = value;
         return S_OK;
     }
 
+    const AccessibilityLibrary &library_;
     FormSurface &form_;
     IAccessible *standard_;
     LONG references_ = 1;
@@ -244,12 +243,16 @@ private:
 
 LRESULT formAccessibleObject(FormSurface &form, WPARAM wparam, LPARAM lparam) {
     if (LONG(lparam) != OBJID_CLIENT) return 0;
+    // Without the system's accessibility libraries the system answers.
+    const AccessibilityLibrary *library = accessibilityLibrary();
+    if (!library) return 0;
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(form.handle(), OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void **>(&standard))))
+    if (FAILED(library->createStdAccessibleObject(form.handle(), OBJID_CLIENT, IID_IAccessible,
+                                                  reinterpret_cast<void **>(&standard))))
         return 0;
-    auto *accessible = new FormAccessible(form, standard);
-    const LRESULT result = LresultFromObject(IID_IAccessible, wparam, static_cast<IAccessible *>(accessible));
+    auto *accessible = new FormAccessible(*library, form, standard);
+    const LRESULT result =
+        library->lresultFromObject(IID_IAccessible, wparam, static_cast<IAccessible *>(accessible));
     accessible->Release();
     return result;
 }

@@ -12,8 +12,6 @@
 #include "win32/wide_text.h"
 #include "win32/window_class.h"
 
-#include <commctrl.h>
-
 #include <vector>
 
 namespace win32 {
@@ -56,10 +54,9 @@ HWND windowOf(TForm *form) {
 } // namespace
 
 Win32Platform::Win32Platform() {
-    // Push buttons in the desktop's visual style (the manifest asks for
-    // common controls 6).
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // Push buttons come in the desktop's visual style without a call here:
+    // the manifest asks for common controls 6, whose library the system
+    // loads when the first button is made, as late as it is needed.
     applicationWindow_ = createApplicationWindow();
     FormWindow::setAccessibleObjectMaker(formAccessibleObject);
 }

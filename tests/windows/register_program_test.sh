@@ -355,6 +355,19 @@ money_de_DE | money_fr_FR)
     xdotool key 1 comma 5 period 0
     await_value "Amount tendered" "1,5,0" "1, comma, 5, full stop, 0 in $locale"
     ;;
+settings_to_the_form)
+    # The register changes the user's currency symbol to "kr" in its own
+    # process once its window is up (settings_change_register.cpp).
+    start_register 120 de_DE.UTF-8
+    press a
+    await_value "Chunder Burger cost" '2,50 €' "a plus click before any window was told of the change"
+    # Told to the form's window alone; shown from the next refresh on.
+    wintool settings-changed "$title" || wine_fail "the register's window did not take WM_SETTINGCHANGE"
+    [ "$(value_of "Chunder Burger cost")" = '2,50 €' ] || wine_fail "the labels changed before a refresh"
+    press a
+    await_value "Chunder Burger cost" '5,00 kr' "WM_SETTINGCHANGE for \"intl\" to the form's window and a plus click"
+    await_value "Order total" '5,00 kr'
+    ;;
 *)
     echo "no case $case_name" >&2
     exit 2

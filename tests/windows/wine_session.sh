@@ -85,7 +85,14 @@ start_wine_session() {
     "$WINE64" wineboot </dev/null >/dev/null 2>&1
     set_logpixels "$dpi"
     local seen
-    seen=$(wintool dpi) || wine_fail "the helper did not run"
+    local rc=0
+    seen=$(wintool dpi) || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        # Say what Wine itself made of it: the test's own runs keep it quiet.
+        WINEDEBUG=err+all,warn+server "$WINE64" "$WINTOOL" dpi </dev/null >>"$workdir/wintool.log" 2>&1 || true
+        ls -la "/tmp/.wine-$(id -u)" >>"$workdir/wintool.log" 2>&1 || true
+        wine_fail "the helper did not run (exit code $rc)"
+    fi
     [ "$seen" = "$dpi" ] || wine_fail "Wine gives programs $seen pixels per inch, not $dpi"
 }
 
