@@ -62,6 +62,16 @@ test_packages=(
     clang-format
     # the register natively on Wayland
     weston
+    # GoogleTest's sources, built with the Windows and the browser builds
+    googletest
+    # the register in a browser: Emscripten (with Node for its tests), the
+    # region-to-currency table's source, and headless Chromium driven over
+    # its DevTools protocol
+    emscripten
+    nodejs
+    unicode-cldr-core
+    chromium
+    python3-websocket
 )
 # The Windows build and its tests under Wine (about 1.1 GB), on x86-64
 # machines only: Wine runs Windows programs for the machine's own processor.
@@ -71,7 +81,6 @@ windows_packages=(
     mingw-w64-tools
     wine
     wine64
-    googletest
     # the Windows installer, made and tried under Wine
     nsis
 )

@@ -22,6 +22,11 @@ else
     echo "This machine is $machine: build/ is its own build, tested above. The Windows tests (Wine runs" \
         "x86-64 Windows programs on x86-64 only) and the arm64 cross build are for amd64 machines: left out"
 fi
+# The browser build's tests: the run-time layer's and the framework's under
+# Node.js, held to the Linux build too, and the page's in headless Chromium.
+bash scripts/build_web.sh
+echo "Running the browser build's tests in build-web/"
+(cd build-web && ctest --output-on-failure -j"$(nproc)")
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then
 # a short run of each fuzz target.
 bash scripts/sanitize.sh
