@@ -175,6 +175,11 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="cashreg-chromium-")
         self._log = open(os.path.join(log_dir or self.profile, "chromium.log"), "wb")
         command = [find_chromium()] + _chromium_flags(self.profile) + list(extra_flags) + ["about:blank"]
+        # Chromium runs in a session of its own (so that it can be ended
+        # with all its processes), which would outlive a test killed at its
+        # time limit: it is told to end with the test.
+        if shutil.which("setpriv"):
+            command = ["setpriv", "--pdeathsig", "KILL", "--"] + command
         self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self._log,
                                         stderr=subprocess.STDOUT, start_new_session=True)
         try:
