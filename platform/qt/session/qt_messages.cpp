@@ -46,7 +46,18 @@ void pass(QtMsgType type, const QMessageLogContext &context, const QString &text
     }
 }
 
+// Qt's event thread and the main thread can meet the same broken
+// connection at once: the first to end says its line, the other waits for
+// the end it has begun, so the line comes once.
+bool firstToEnd() {
+    static std::atomic<bool> ending{false};
+    if (!ending.exchange(true)) return true;
+    for (;;)
+        ::pause();
+}
+
 [[noreturn]] void endWithLine(const QString &line, int exitCode = 1) {
+    firstToEnd();
     const QByteArray bytes = line.toLocal8Bit() + '\n';
     [[maybe_unused]] const ssize_t n =
         ::write(heldstderr::userDescriptor(), bytes.constData(), size_t(bytes.size()));
@@ -106,8 +117,10 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     std::unique_lock lock(guard);
     if (!holding) {
         lock.unlock();
+        const bool ends = text.startsWith(QLatin1String(brokenConnection));
+        if (ends) firstToEnd();
         pass(type, context, text);
-        if (text.startsWith(QLatin1String(brokenConnection))) {
+        if (ends) {
             std::fflush(nullptr);
             std::_Exit(0);
         }
