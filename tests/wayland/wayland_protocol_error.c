@@ -6,6 +6,7 @@
    made by their numbers, as libwayland's own inline functions make them. */
 #define _GNU_SOURCE /* RTLD_NOLOAD */
 #include <dlfcn.h>
+#include <poll.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,6 +25,8 @@ typedef struct wl_proxy *marshal_function(struct wl_proxy *, uint32_t, const str
 typedef int flush_function(struct wl_display *);
 typedef int dispatch_function(struct wl_display *);
 typedef int dispatch_queue_function(struct wl_display *, struct wl_event_queue *);
+typedef int display_function(struct wl_display *);
+typedef void cancel_function(struct wl_display *);
 
 enum { display_get_registry = 1, registry_bind = 0, unannounced_global = 0x7fffffff };
 
@@ -33,6 +36,29 @@ enum { display_get_registry = 1, registry_bind = 0, unannounced_global = 0x7ffff
 static void *symbol(const char *name) {
     void *library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
     return library ? dlsym(library, name) : NULL;
+}
+
+/* The compositor answers the bad request with its error and closes the
+   connection. Read that answer in before anything else is sent: a request
+   written first would meet the closed socket, and the program would see a
+   compositor that went away, not the error it was sent. The dispatch this
+   runs in then hands the error on. */
+static void take_in_the_answer(struct wl_display *display) {
+    display_function *get_fd, *prepare_read, *read_events;
+    cancel_function *cancel_read;
+    void *g = symbol("wl_display_get_fd"), *p = symbol("wl_display_prepare_read");
+    void *r = symbol("wl_display_read_events"), *c = symbol("wl_display_cancel_read");
+    if (!g || !p || !r || !c) return;
+    memcpy(&get_fd, &g, sizeof get_fd);
+    memcpy(&prepare_read, &p, sizeof prepare_read);
+    memcpy(&read_events, &r, sizeof read_events);
+    memcpy(&cancel_read, &c, sizeof cancel_read);
+    if (prepare_read(display) != 0) return;
+    struct pollfd answer = {.fd = get_fd(display), .events = POLLIN};
+    if (poll(&answer, 1, 10000) > 0)
+        read_events(display);
+    else
+        cancel_read(display);
 }
 
 static void break_protocol_once(struct wl_display *display) {
@@ -53,6 +79,7 @@ static void break_protocol_once(struct wl_display *display) {
         marshal(made, registry_bind, compositor, 1, 0, (uint32_t)unannounced_global, compositor->name, 1u,
                 NULL);
     flush(display);
+    take_in_the_answer(display);
 }
 
 int wl_display_dispatch_queue_pending(struct wl_display *display, struct wl_event_queue *queue) {
